@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "easter/easter.hpp"
+
+namespace easter {
+
+// Lets a failing assertion print "4/25" rather than raw bytes.
+void PrintTo(EasterDate date, std::ostream* out) {
+  *out << date.month << '/' << date.day;
+}
+
+namespace {
+
+constexpr std::int64_t kGregorianEasterCycle = 5'700'000;
+
+// The year reduced into one Easter cycle, [0, 5,700,000).
+std::int32_t YearInFirstCycle(std::int32_t year) {
+  const std::int64_t remainder = year % kGregorianEasterCycle;
+  return static_cast<std::int32_t>(remainder < 0 ? remainder + kGregorianEasterCycle : remainder);
+}
+
+bool IsBetween22MarchAnd25April(EasterDate date) {
+  return (date.month == 3 && date.day >= 22 && date.day <= 31) ||
+         (date.month == 4 && date.day >= 1 && date.day <= 25);
+}
+
+// A second, separately written computus (the "anonymous Gregorian" method of Meeus, Jones and
+// Butcher), valid for years from 0 on, to check the first one against.
+EasterDate AnonymousGregorianEaster(std::int64_t year) {
+  const std::int64_t a = year % 19;
+  const std::int64_t b = year / 100;
+  const std::int64_t c = year % 100;
+  const std::int64_t d = b / 4;
+  const std::int64_t e = b % 4;
+  const std::int64_t f = (b + 8) / 25;
+  const std::int64_t g = (b - f + 1) / 3;
+  const std::int64_t h = (19 * a + b - d - g + 15) % 30;
+  const std::int64_t i = c / 4;
+  const std::int64_t k = c % 4;
+  const std::int64_t l = (32 + 2 * e + 2 * i - h - k) % 7;
+  const std::int64_t m = (a + 11 * h + 22 * l) / 451;
+  const std::int64_t month = (h + l - 7 * m + 114) / 31;
+  const std::int64_t day = (h + l - 7 * m + 114) % 31 + 1;
+  return {static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+}
+
+// The steps exactly as first written for this program: 32-bit arithmetic with truncated quotients
+// and remainders. For years 0 to 429,496,729 nothing overflows, and the results there must not
+// change.
+EasterDate TruncatingComputus(std::int32_t year) {
+  const std::int32_t g = year % 19 + 1;
+  const std::int32_t c = year / 100 + 1;
+  const std::int32_t x = 3 * c / 4 - 12;
+  const std::int32_t z = (8 * c + 5) / 25 - 5;
+  const std::int32_t d = 5 * year / 4 - x - 10;
+  std::int32_t e = (11 * g + 20 + z - x) % 30;
+  if (e < 0)
+    e += 30;
+  if ((e == 25 && g > 11) || e == 24)
+    ++e;
+  std::int32_t n = 44 - e;
+  if (n < 21)
+    n += 30;
+  n = n + 7 - (d + n) % 7;
+  return n > 31 ? EasterDate{4, n - 31} : EasterDate{3, n};
+}
+
+constexpr std::int32_t kLastYearBeforeFiveYearsWrap = 429'496'729;
+
+static_assert(EasterSunday(2024) == EasterDate{3, 31});
+static_assert(EasterSunday(2038) == EasterDate{4, 25});
+
+struct YearCase {
+  const char* name;
+  std::int32_t year;
+  EasterDate easter;
+};
+
+void PrintTo(const YearCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EasterSundayOf : public testing::TestWithParam<YearCase> {};
+
+TEST_P(EasterSundayOf, GivesTheExpectedDate) {
+  EXPECT_EQ(EasterSunday(GetParam().year), GetParam().easter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnchorYears, EasterSundayOf,
+    testing::Values(YearCase{"Year1980", 1980, {4, 6}},   // first row of the year list
+                    YearCase{"Year1954", 1954, {4, 18}},  // epact 25 with golden number 17 raised
+                    YearCase{"Year1981", 1981, {4, 19}},  // epact 24 raised
+                    YearCase{"Year2000", 2000, {4, 23}},  // epact 24 raised
+                    YearCase{"Year2008", 2008, {3, 23}},  // earliest date within the year list
+                    YearCase{"Year2011", 2011, {4, 24}},  // epact 25 with golden number above 11
+                    YearCase{"Year2024", 2024, {3, 31}},  // largest March day
+                    YearCase{"Year2029", 2029, {4, 1}},   // first April day
+                    YearCase{"Year2038", 2038, {4, 25}},  // latest possible date
+                    YearCase{"Year2049", 2049, {4, 18}},  // epact 25 with golden number above 11
+                    YearCase{"Year2050", 2050, {4, 10}},  // last row of the year list
+                    YearCase{"Year1818", 1818, {3, 22}},  // earliest possible date
+                    YearCase{"Year2285", 2285, {3, 22}},  // earliest possible date
+                    YearCase{"Year1886", 1886, {4, 25}},  // latest possible date
+                    YearCase{"Year1943", 1943, {4, 25}},  // latest possible date
+                    YearCase{"Year9006", 9006, {4, 20}},  // epact sum first negative
+                    YearCase{"Year0", 0, {4, 9}},
+                    YearCase{"YearMinus1", -1, {4, 18}},        // floored: golden number 19
+                    YearCase{"YearMinus2980", -2980, {3, 26}},  // floored: a real date
+                    YearCase{"LastYearBeforeFiveYearsWrap", kLastYearBeforeFiveYearsWrap, {4, 14}},
+                    YearCase{"LargestYear", std::numeric_limits<std::int32_t>::max(), {4, 14}},
+                    YearCase{"SmallestYear", std::numeric_limits<std::int32_t>::min(), {4, 13}}),
+    [](const testing::TestParamInfo<YearCase>& info) { return std::string{info.param.name}; });
+
+TEST(EasterSunday, AgreesWithAnIndependentMethodOverOneWholeCycle) {
+  for (std::int32_t year = 0; year < kGregorianEasterCycle; ++year) {
+    const EasterDate easter = EasterSunday(year);
+    ASSERT_EQ(easter, AnonymousGregorianEaster(year)) << "year " << year;
+    ASSERT_TRUE(IsBetween22MarchAnd25April(easter)) << "year " << year;
+  }
+}
+
+TEST(EasterSunday, FallsOnASundayFrom1583To9999) {
+  using namespace std::chrono;
+  for (int y = 1583; y <= 9999; ++y) {
+    const EasterDate easter = EasterSunday(y);
+    const year_month_day date{year{y}, month{static_cast<unsigned>(easter.month)},
+                              day{static_cast<unsigned>(easter.day)}};
+    ASSERT_TRUE(date.ok()) << "year " << y;
+    ASSERT_EQ(weekday{sys_days{date}}, Sunday) << "year " << y;
+  }
+}
+
+// About 4.3 million years spread evenly over the whole 32-bit range, with both ends.
+template <class Check>
+void ForSampleOfAllYears(Check check) {
+  constexpr std::int64_t kStride = 997;
+  for (std::int64_t year = std::numeric_limits<std::int32_t>::min();
+       year <= std::numeric_limits<std::int32_t>::max(); year += kStride) {
+    if (!check(static_cast<std::int32_t>(year)))
+      return;
+  }
+  check(std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(EasterSunday, StaysBetween22MarchAnd25AprilForAllYears) {
+  ForSampleOfAllYears([](std::int32_t year) {
+    EXPECT_TRUE(IsBetween22MarchAnd25April(EasterSunday(year))) << "year " << year;
+    return !testing::Test::HasFailure();
+  });
+}
+
+TEST(EasterSunday, RepeatsWithTheGregorianCycleForAllYears) {
+  ForSampleOfAllYears([](std::int32_t year) {
+    EXPECT_EQ(EasterSunday(year), EasterSunday(YearInFirstCycle(year))) << "year " << year;
+    return !testing::Test::HasFailure();
+  });
+}
+
+TEST(EasterSunday, KeepsTheTruncatingResultsWhereTheyWereRight) {
+  constexpr std::int32_t kStride = 101;
+  for (std::int32_t year = 0; year < kLastYearBeforeFiveYearsWrap; year += kStride) {
+    ASSERT_EQ(EasterSunday(year), TruncatingComputus(year)) << "year " << year;
+  }
+  EXPECT_EQ(EasterSunday(kLastYearBeforeFiveYearsWrap),
+            TruncatingComputus(kLastYearBeforeFiveYearsWrap));
+}
+
+}  // namespace
+}  // namespace easter
