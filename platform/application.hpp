@@ -1,0 +1,53 @@
+// The application object: one per process. It starts Qt, owns the forms, runs the event loop
+// and shows the failures that event handlers raise.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms.hpp"
+#include "platform/system.hpp"
+
+namespace platform {
+
+class TApplication {
+ public:
+  // Starts Qt with no command-line arguments but the program's own path.
+  explicit TApplication(const char* programPath);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Creates a form and keeps it until the application ends; the first one created is the main
+  // form, which Run() shows.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    forms_.push_back(std::move(form));
+  }
+
+  // Shows the main form and dispatches events until it closes.
+  void Run();
+
+  // The program file's name: the caption of the error box.
+  String Title() const;
+
+  // The default error display: a modal box with the error icon and an OK button.
+  void ShowException(const String& message);
+
+ private:
+  struct QtApplication;
+  std::unique_ptr<QtApplication> qt_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The one application object, while it exists.
+extern TApplication* Application;
+
+// Calls an event handler. Whatever it throws is caught here and shown in the error box, so that no
+// failure crosses the event loop; then the loop goes on.
+void CallHandler(const TNotifyEvent& handler, TObject* sender) noexcept;
+
+}  // namespace platform

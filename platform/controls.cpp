@@ -1,0 +1,166 @@
+#include "platform/controls.hpp"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <limits>
+
+#include "platform/application.hpp"
+#include "platform/forms.hpp"
+#include "platform/list_box_widget.hpp"
+#include "platform/month_calendar_widget.hpp"
+#include "platform/qt_conversions.hpp"
+
+namespace platform {
+
+namespace {
+
+// The caption as a screen reader should say it: without the "&" that marks the shortcut letter.
+QString SpokenCaption(std::string_view caption) {
+  QString spoken = ToQString(caption);
+  spoken.remove(QLatin1Char('&'));
+  return spoken;
+}
+
+void ApplyFontColor(QWidget& widget, TColor color) {
+  if (color == clWindowText)
+    return;  // the theme's own text colour
+  QPalette palette = widget.palette();
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, ToQColor(color));
+  }
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+// ---- TControl
+
+TControl::TControl(TForm& owner, QWidget* widget, const ControlProperties& properties)
+    : owner_(owner),
+      widget_(widget),
+      name_(properties.Name),
+      tab_order_(properties.TabOrder),
+      tab_stop_(properties.TabStop && properties.TabOrder >= 0) {
+  widget->setObjectName(ToQString(properties.Name));
+  const TBounds& bounds = properties.Bounds;
+  widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  widget->setFont(ToQFont(properties.Font));
+  ApplyFontColor(*widget, properties.Font.Color);
+  widget->setAccessibleName(properties.AccessibleName.empty()
+                                ? SpokenCaption(properties.Caption)
+                                : ToQString(properties.AccessibleName));
+  if (properties.TabOrder >= 0 && !properties.TabStop)
+    widget->setFocusPolicy(Qt::ClickFocus);
+}
+
+TControl::~TControl() = default;
+
+bool TControl::Visible() const {
+  return !widget_->isHidden();
+}
+
+void TControl::SetVisible(bool visible) {
+  widget_->setVisible(visible);
+}
+
+// ---- TLabel
+
+TLabel::TLabel(TForm& owner, const ControlProperties& properties)
+    : TControl(owner, new QLabel(owner.ClientHandle()), properties) {
+  auto* label = static_cast<QLabel*>(Handle());
+  label->setText(ToQString(properties.Caption));
+  label->setTextFormat(Qt::PlainText);
+  label->adjustSize();  // a label sizes itself to its caption
+}
+
+// ---- TListBox and its rows
+
+void TStrings::Add(const String& text) {
+  auto* item = new QListWidgetItem(ToQString(text));
+  if (item_height_ > 0)
+    item->setSizeHint(QSize(0, item_height_));
+  list_.addItem(item);
+}
+
+int TStrings::Count() const {
+  return list_.count();
+}
+
+String TStrings::operator[](int index) const {
+  return FromQString(list_.item(index)->text());
+}
+
+TListBox::TListBox(TForm& owner, const ControlProperties& properties)
+    : TControl(owner, new ListBoxWidget(owner.ClientHandle()), properties),
+      list_(static_cast<ListBoxWidget*>(Handle())),
+      items_(*list_, properties.ItemHeight) {
+  list_->onUserSelection = [this] { CallHandler(OnClick, this); };
+}
+
+int TListBox::ItemIndex() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+void TListBox::SetItemIndex(int index) {
+  list_->SelectRowQuietly(index);
+}
+
+// ---- TEdit
+
+TEdit::TEdit(TForm& owner, const ControlProperties& properties)
+    : TControl(owner, new QLineEdit(owner.ClientHandle()), properties),
+      edit_(static_cast<QLineEdit*>(Handle())) {
+  edit_->setMaxLength(std::numeric_limits<int>::max());
+}
+
+String TEdit::Text() const {
+  return FromQString(edit_->text());
+}
+
+void TEdit::SetText(const String& text) {
+  edit_->setText(ToQString(text));
+}
+
+// ---- TBitBtn
+
+TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
+    : TControl(owner, new QPushButton(owner.ClientHandle()), properties), kind_(properties.Kind) {
+  auto* button = static_cast<QPushButton*>(Handle());
+  button->setText(ToQString(properties.Caption));
+  // Neither the default nor the cancel button: Enter and Esc leave every button alone.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  if (kind_ == bkClose) {
+    button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+  }
+  QObject::connect(button, &QPushButton::clicked, button, [this] {
+    CallHandler(OnClick, this);
+    if (kind_ == bkClose)
+      Owner().Close();
+  });
+}
+
+// ---- TMonthCalendar
+
+TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties)
+    : TControl(owner, new MonthCalendarWidget(owner.ClientHandle()), properties),
+      calendar_(static_cast<MonthCalendarWidget*>(Handle())) {}
+
+TDate TMonthCalendar::Date() const {
+  return FromQDate(calendar_->SelectedDate());
+}
+
+void TMonthCalendar::SetDate(TDate date) {
+  const QDate wanted = date.ok() ? ToQDate(date) : QDate();
+  if (!wanted.isValid() || wanted < MonthCalendarWidget::FirstDate() ||
+      wanted > MonthCalendarWidget::LastDate()) {
+    throw EDateTimeError("Failed to set calendar date or time");
+  }
+  calendar_->SelectDate(wanted);
+}
+
+}  // namespace platform

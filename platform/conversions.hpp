@@ -1,0 +1,33 @@
+// The run-time conversions between numbers, dates and their texts.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dates.hpp"
+#include "platform/system.hpp"
+
+namespace platform {
+
+// The shortest decimal text: no leading blanks or zeros, a minus sign for negative values.
+String IntToStr(std::int32_t value);
+
+// Reads a signed 32-bit integer: leading blanks, then one optional sign, then decimal digits and
+// nothing more. Anything else throws EConvertError "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const String& text);
+
+enum class TDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// How a date text is written: the order of its three numbers and the character between them.
+struct TFormatSettings {
+  TDateOrder DateOrder = TDateOrder::DayMonthYear;
+  char DateSeparator = '/';
+};
+
+// Reads a date of three numbers in the order and with the separator the settings give. Blanks
+// before a number or a separator are skipped; one more separator and blanks may follow the last
+// number. A number ends where its value reaches 1000, so years above 9999 are refused, and the
+// year is taken as written. The date must exist, in the years 1 to 9999. Anything else throws
+// EConvertError "'<text>' is not a valid date".
+TDate StrToDate(const String& text, const TFormatSettings& settings);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Dates, and the local clock that gives today's.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace platform {
+
+// A calendar date (proleptic Gregorian).
+using TDate = std::chrono::year_month_day;
+
+// Today's date by the local clock.
+TDate Date();
+
+// The year of today's date.
+int CurrentYear();
+
+// Makes Date() give a fixed day instead of the clock's, or the clock's again with nullopt. For
+// tests.
+void SetTodayForTesting(std::optional<TDate> today);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/form_window.hpp"
+
+#include <QEvent>
+#include <QWindow>
+
+namespace platform {
+
+FormWindow::FormWindow() {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(false);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  viewport()->setBackgroundRole(QPalette::Window);
+  auto* client = new QWidget;
+  client->setObjectName(QStringLiteral("Client"));
+  setWidget(client);
+}
+
+void FormWindow::SetOuterSize(QSize size) {
+  outer_size_ = size;
+  outer_size_fitted_ = false;
+  resize(size);
+}
+
+void FormWindow::FitOuterSize() {
+  if (outer_size_fitted_ || windowHandle() == nullptr)
+    return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull())
+    return;
+  outer_size_fitted_ = true;
+  resize(outer_size_.shrunkBy(frame));
+}
+
+bool FormWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+      FitOuterSize();
+      break;
+    case QEvent::WindowActivate:
+      // The desktop activates the window again after a modal box closes or after the user switches
+      // back from another program; only the first activation is passed on.
+      if (!activated_) {
+        activated_ = true;
+        if (onFirstActivation)
+          onFirstActivation();
+      }
+      break;
+    default:
+      break;
+  }
+  return QScrollArea::event(event);
+}
+
+}  // namespace platform

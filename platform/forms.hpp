@@ -1,0 +1,66 @@
+// A form: one top-level window holding controls built from a form definition.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.hpp"
+#include "platform/graphics.hpp"
+#include "platform/system.hpp"
+
+class QWidget;
+
+namespace platform {
+
+class FormWindow;
+
+// What a form definition says of the window itself.
+struct FormProperties {
+  std::string_view Name = {};
+  TBounds Bounds = {};  // position on the screen and outer size, frame included
+  std::string_view Caption = {};
+  TColor Color = clBtnFace;
+  TFont Font = {};
+};
+
+class TForm : public TObject {
+ public:
+  ~TForm() override;
+
+  void Show();
+  // Closes the window; closing the application's main form ends the program.
+  void Close();
+
+  // Raised once per run, when the window first becomes the active window.
+  TNotifyEvent OnActivate;
+
+  // The top-level Qt widget, for the platform itself and for tests.
+  QWidget* Handle() const;
+  // The widget that holds the controls.
+  QWidget* ClientHandle() const;
+
+  // Building from a form definition (see form_definition.hpp).
+  void ApplyProperties(const FormProperties& properties);
+  template <class Control>
+  Control* AddControl(const ControlProperties& properties) {
+    auto control = std::make_unique<Control>(*this, properties);
+    Control* added = control.get();
+    controls_.push_back(std::move(control));
+    return added;
+  }
+  // Sets the Tab order and sizes the scrollable client area once every control is in place.
+  void FinishLoading();
+
+ protected:
+  TForm();
+
+ private:
+  void Activated();
+
+  std::unique_ptr<FormWindow> window_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  bool activated_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The Qt side of TListBox: a list that tells user selections apart from the program's own.
+// Internal to the platform layer.
+#pragma once
+
+#include <QListWidget>
+#include <functional>
+
+namespace platform {
+
+class ListBoxWidget : public QListWidget {
+ public:
+  explicit ListBoxWidget(QWidget* parent);
+
+  // Called when the user selects a row with the mouse or the keyboard, including a click on the row
+  // that is already selected.
+  std::function<void()> onUserSelection;
+
+  // Selects a row, or none when the index is outside the rows, without calling onUserSelection.
+  void SelectRowQuietly(int row);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void SelectionChanged();
+
+  bool quiet_ = false;
+  unsigned selection_changes_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Conversions between the platform's types and Qt's. Internal to the platform layer.
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+#include "platform/dates.hpp"
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string FromQString(const QString& text) {
+  return text.toStdString();
+}
+
+inline QDate ToQDate(TDate date) {
+  return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+               static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+inline TDate FromQDate(QDate date) {
+  return TDate{std::chrono::year{date.year()},
+               std::chrono::month{static_cast<unsigned>(date.month())},
+               std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+// A plain colour, or the desktop theme's colour for one of the system colours.
+QColor ToQColor(TColor color);
+
+// The font with its pixel height; faces missing on Linux are substituted by the application.
+QFont ToQFont(const TFont& font);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// The basic types every part of the platform layer and the program share.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Texts are UTF-8 throughout.
+using String = std::string;
+
+// The root of the platform's classes: whatever raises an event is passed to its handler as one.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+// An event handler; it receives the object that raised the event.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A failure the platform reports to the user in its error box. The message is shown as it stands.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const String& message) : std::runtime_error(message) {}
+  String Message() const { return what(); }
+};
+
+// A text that does not convert to the number or date asked for.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A date that a control cannot take.
+class EDateTimeError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace platform
