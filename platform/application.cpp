@@ -18,13 +18,25 @@ void SubstituteFonts() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+// A box can show a few lines, not a megabyte: a longer message keeps its beginning and its end,
+// which say what failed and why, and loses its middle (a pasted text, for instance).
+constexpr qsizetype kLongestMessageShown = 600;
+
+QString ShortenedForTheBox(const QString& message) {
+  if (message.size() <= kLongestMessageShown) return message;
+  qsizetype head = kLongestMessageShown / 2;
+  qsizetype tail_start = message.size() - kLongestMessageShown / 2;
+  if (message.at(head - 1).isHighSurrogate()) --head;  // keep surrogate pairs whole
+  if (message.at(tail_start).isLowSurrogate()) ++tail_start;
+  return message.first(head) + QChar(0x2026) + message.sliced(tail_start);
+}
+
 // A message ends with a full stop in the box unless it already ends in a character that sorts at
 // or before ".".
 QString ErrorBoxText(const String& message) {
   QString text = ToQString(message);
-  if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-    text += QLatin1Char('.');
-  return text;
+  if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
+  return ShortenedForTheBox(text);
 }
 
 }  // namespace
@@ -50,8 +62,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Run() {
-  if (forms_.empty())
-    return;
+  if (forms_.empty()) return;
   forms_.front()->Show();
   QApplication::exec();
 }
@@ -62,8 +73,7 @@ String TApplication::Title() const {
 
 void TApplication::ShowException(const String& message) {
   QWidget* parent = QApplication::activeWindow();
-  if (parent == nullptr && !forms_.empty())
-    parent = forms_.front()->Handle();
+  if (parent == nullptr && !forms_.empty()) parent = forms_.front()->Handle();
   QMessageBox box(QMessageBox::Critical, ToQString(Title()), ErrorBoxText(message), QMessageBox::Ok,
                   parent);
   box.setTextFormat(Qt::PlainText);
@@ -71,8 +81,7 @@ void TApplication::ShowException(const String& message) {
 }
 
 void CallHandler(const TNotifyEvent& handler, TObject* sender) noexcept {
-  if (!handler)
-    return;
+  if (!handler) return;
   try {
     handler(sender);
   } catch (const std::exception& failure) {

@@ -25,8 +25,7 @@ QString SpokenCaption(std::string_view caption) {
 }
 
 void ApplyFontColor(QWidget& widget, TColor color) {
-  if (color == clWindowText)
-    return;  // the theme's own text colour
+  if (color == clWindowText) return;  // the theme's own text colour
   QPalette palette = widget.palette();
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(role, ToQColor(color));
@@ -52,8 +51,7 @@ TControl::TControl(TForm& owner, QWidget* widget, const ControlProperties& prope
   widget->setAccessibleName(properties.AccessibleName.empty()
                                 ? SpokenCaption(properties.Caption)
                                 : ToQString(properties.AccessibleName));
-  if (properties.TabOrder >= 0 && !properties.TabStop)
-    widget->setFocusPolicy(Qt::ClickFocus);
+  if (properties.TabOrder >= 0 && !properties.TabStop) widget->setFocusPolicy(Qt::ClickFocus);
 }
 
 TControl::~TControl() = default;
@@ -80,8 +78,7 @@ TLabel::TLabel(TForm& owner, const ControlProperties& properties)
 
 void TStrings::Add(const String& text) {
   auto* item = new QListWidgetItem(ToQString(text));
-  if (item_height_ > 0)
-    item->setSizeHint(QSize(0, item_height_));
+  if (item_height_ > 0) item->setSizeHint(QSize(0, item_height_));
   list_.addItem(item);
 }
 
@@ -139,8 +136,7 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
   }
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     CallHandler(OnClick, this);
-    if (kind_ == bkClose)
-      Owner().Close();
+    if (kind_ == bkClose) Owner().Close();
   });
 }
 

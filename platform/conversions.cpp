@@ -43,8 +43,7 @@ class DateTextReader {
   // A number of at least one digit; its digits are read only while its value is below 1000.
   std::optional<int> Number() {
     SkipBlanks();
-    if (pos_ == text_.size() || !IsDigit(text_[pos_]))
-      return std::nullopt;
+    if (pos_ == text_.size() || !IsDigit(text_[pos_])) return std::nullopt;
     int value = 0;
     while (pos_ < text_.size() && IsDigit(text_[pos_]) && value < 1000) {
       value = value * 10 + (text_[pos_] - '0');
@@ -75,21 +74,17 @@ std::int32_t StrToInt(const String& text) {
     negative = text[pos] == '-';
     ++pos;
   }
-  if (pos == text.size())
-    throw NotAnInteger(text);
+  if (pos == text.size()) throw NotAnInteger(text);
   // The magnitude may reach 2^31 for the smallest value; beyond that the text is out of range.
   constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   std::int64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
-    if (!IsDigit(text[pos]))
-      throw NotAnInteger(text);
+    if (!IsDigit(text[pos])) throw NotAnInteger(text);
     magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > kLimit)
-      throw NotAnInteger(text);
+    if (magnitude > kLimit) throw NotAnInteger(text);
   }
   const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<std::int32_t>::max())
-    throw NotAnInteger(text);
+  if (value > std::numeric_limits<std::int32_t>::max()) throw NotAnInteger(text);
   return static_cast<std::int32_t>(value);
 }
 
@@ -98,17 +93,14 @@ TDate StrToDate(const String& text, const TFormatSettings& settings) {
   std::array<int, 3> numbers{};
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     const std::optional<int> number = reader.Number();
-    if (!number)
-      throw NotADate(text);
+    if (!number) throw NotADate(text);
     numbers[i] = *number;
     reader.SkipBlanks();
     const bool separated = reader.Take(settings.DateSeparator);
-    if (i + 1 < numbers.size() && !separated)
-      throw NotADate(text);
+    if (i + 1 < numbers.size() && !separated) throw NotADate(text);
   }
   reader.SkipBlanks();
-  if (!reader.AtEnd())
-    throw NotADate(text);
+  if (!reader.AtEnd()) throw NotADate(text);
 
   int year = 0, month = 0, day = 0;
   switch (settings.DateOrder) {
@@ -124,8 +116,7 @@ TDate StrToDate(const String& text, const TFormatSettings& settings) {
   }
   const TDate date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                    std::chrono::day{static_cast<unsigned>(day)}};
-  if (year < 1 || year > 9999 || !date.ok())
-    throw NotADate(text);
+  if (year < 1 || year > 9999 || !date.ok()) throw NotADate(text);
   return date;
 }
 

@@ -37,8 +37,7 @@ namespace detail {
 
 template <class Form>
 TNotifyEvent Bind(Form& form, THandler<Form> handler) {
-  if (handler == nullptr)
-    return {};
+  if (handler == nullptr) return {};
   return [&form, handler](TObject* sender) { (form.*handler)(sender); };
 }
 

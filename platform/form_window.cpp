@@ -23,11 +23,9 @@ void FormWindow::SetOuterSize(QSize size) {
 }
 
 void FormWindow::FitOuterSize() {
-  if (outer_size_fitted_ || windowHandle() == nullptr)
-    return;
+  if (outer_size_fitted_ || windowHandle() == nullptr) return;
   const QMargins frame = windowHandle()->frameMargins();
-  if (frame.isNull())
-    return;
+  if (frame.isNull()) return;
   outer_size_fitted_ = true;
   resize(outer_size_.shrunkBy(frame));
 }
@@ -44,8 +42,7 @@ bool FormWindow::event(QEvent* event) {
       // back from another program; only the first activation is passed on.
       if (!activated_) {
         activated_ = true;
-        if (onFirstActivation)
-          onFirstActivation();
+        if (onFirstActivation) onFirstActivation();
       }
       break;
     default:

@@ -52,8 +52,7 @@ void TForm::FinishLoading() {
   std::vector<TControl*> tab_stops;
   QRect extent;
   for (const auto& control : controls_) {
-    if (control->TabStop())
-      tab_stops.push_back(control.get());
+    if (control->TabStop()) tab_stops.push_back(control.get());
     extent |= control->Handle()->geometry();
   }
   std::stable_sort(tab_stops.begin(), tab_stops.end(),

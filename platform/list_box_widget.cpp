@@ -26,8 +26,7 @@ void ListBoxWidget::SelectRowQuietly(int row) {
 
 void ListBoxWidget::SelectionChanged() {
   ++selection_changes_;
-  if (!quiet_ && onUserSelection && !selectedItems().isEmpty())
-    onUserSelection();
+  if (!quiet_ && onUserSelection && !selectedItems().isEmpty()) onUserSelection();
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {

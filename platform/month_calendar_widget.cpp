@@ -27,8 +27,7 @@ CalendarMonthView::CalendarMonthView(QWidget* parent) : QCalendarWidget(parent) 
 
 void CalendarMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
   QCalendarWidget::paintCell(painter, rect, date);
-  if (date != today_)
-    return;
+  if (date != today_) return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(QPen(kTodayMark, 1.5));
@@ -44,8 +43,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   today_line_->setContentsMargins(6, 0, 0, 0);
   // Not a Tab stop, nor anything inside it: the calendar takes focus only when clicked.
   for (QWidget* child : findChildren<QWidget*>()) {
-    if (child->focusPolicy() & Qt::TabFocus)
-      child->setFocusPolicy(Qt::ClickFocus);
+    if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
   }
 }
 
@@ -56,8 +54,7 @@ void MonthCalendarWidget::SelectDate(QDate date) {
 
 void MonthCalendarWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange)
-    ApplyFont();
+  if (event->type() == QEvent::FontChange) ApplyFont();
 }
 
 // The day names take a font two pixels smaller than the days, so that all seven fit their columns

@@ -60,13 +60,10 @@ EasterDate TruncatingComputus(std::int32_t year) {
   const std::int32_t z = (8 * c + 5) / 25 - 5;
   const std::int32_t d = 5 * year / 4 - x - 10;
   std::int32_t e = (11 * g + 20 + z - x) % 30;
-  if (e < 0)
-    e += 30;
-  if ((e == 25 && g > 11) || e == 24)
-    ++e;
+  if (e < 0) e += 30;
+  if ((e == 25 && g > 11) || e == 24) ++e;
   std::int32_t n = 44 - e;
-  if (n < 21)
-    n += 30;
+  if (n < 21) n += 30;
   n = n + 7 - (d + n) % 7;
   return n > 31 ? EasterDate{4, n - 31} : EasterDate{3, n};
 }
@@ -143,8 +140,7 @@ void ForSampleOfAllYears(Check check) {
   constexpr std::int64_t kStride = 997;
   for (std::int64_t year = std::numeric_limits<std::int32_t>::min();
        year <= std::numeric_limits<std::int32_t>::max(); year += kStride) {
-    if (!check(static_cast<std::int32_t>(year)))
-      return;
+    if (!check(static_cast<std::int32_t>(year))) return;
   }
   check(std::numeric_limits<std::int32_t>::max());
 }

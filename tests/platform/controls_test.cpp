@@ -1,0 +1,151 @@
+// The controls' own behaviour, on a small form built from a definition of its own.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QListWidget>
+#include <QTest>
+
+#include "platform/form_definition.hpp"
+#include "window_driver.hpp"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono;
+
+class SampleForm : public TForm {
+ public:
+  SampleForm() { LoadForm(*this, Definition()); }
+
+  TListBox* List = nullptr;
+  TMonthCalendar* Calendar = nullptr;
+  TEdit* Edit = nullptr;
+  int list_clicks = 0;
+  int activations = 0;
+
+  void ListClick(TObject* /*Sender*/) { ++list_clicks; }
+  void Activate(TObject* /*Sender*/) { ++activations; }
+
+ private:
+  static const FormDefinition<SampleForm>& Definition() {
+    static const ControlDefinition<SampleForm> controls[] = {
+        {&SampleForm::Calendar,
+         {.Name = "Calendar", .Bounds = {200, 10, 218, 185}, .TabOrder = 0, .TabStop = false}},
+        {&SampleForm::List,
+         {.Name = "List", .Bounds = {10, 10, 80, 100}, .TabOrder = 1, .ItemHeight = 16},
+         &SampleForm::ListClick},
+        {&SampleForm::Edit, {.Name = "Edit", .Bounds = {100, 10, 80, 24}, .TabOrder = 2}},
+    };
+    static const FormDefinition<SampleForm> form{
+        .Properties = {.Name = "Sample", .Bounds = {0, 0, 450, 250}, .Caption = "Sample"},
+        .OnActivate = &SampleForm::Activate,
+        .Controls = controls};
+    return form;
+  }
+};
+
+class Controls : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 20; ++i)
+      form.List->Items().Add(std::to_string(1990 + i));
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+  }
+  QListWidget* ListWidget() const { return qobject_cast<QListWidget*>(form.List->Handle()); }
+  QCalendarWidget* CalendarWidget() const {
+    return form.Calendar->Handle()->findChild<QCalendarWidget*>();
+  }
+  void ClickRow(int row) {
+    QListWidget* list = ListWidget();
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+  }
+  SampleForm form;
+};
+
+TEST_F(Controls, AppendingAndSelectingRowsRaisesNoEvent) {
+  EXPECT_EQ(form.List->Items().Count(), 20);
+  EXPECT_EQ(form.List->Items()[19], "2009");
+  form.List->SetItemIndex(18);
+  EXPECT_EQ(form.List->ItemIndex(), 18);
+  EXPECT_EQ(form.list_clicks, 0);
+}
+
+TEST_F(Controls, SelectingARowScrollsItIntoView) {
+  form.List->SetItemIndex(19);
+  QListWidget* list = ListWidget();
+  EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(19))));
+}
+
+TEST_F(Controls, AnIndexOutsideTheRowsSelectsNothing) {
+  form.List->SetItemIndex(3);
+  for (const int index : {20, -1, 1000, -7}) {
+    form.List->SetItemIndex(index);
+    EXPECT_EQ(form.List->ItemIndex(), -1) << index;
+  }
+  EXPECT_EQ(form.list_clicks, 0);
+}
+
+TEST_F(Controls, TheUserSelectingARowRaisesOneClickEach) {
+  ClickRow(2);
+  EXPECT_EQ(form.list_clicks, 1);
+  EXPECT_EQ(form.List->ItemIndex(), 2);
+  ClickRow(2);  // the row already selected
+  EXPECT_EQ(form.list_clicks, 2);
+  QTest::keyClick(ListWidget(), Qt::Key_Down);
+  EXPECT_EQ(form.list_clicks, 3);
+  EXPECT_EQ(form.List->ItemIndex(), 3);
+}
+
+TEST_F(Controls, ActivationIsRaisedOnceAndFocusGoesToTheFirstTabStop) {
+  EXPECT_EQ(form.activations, 1);
+  EXPECT_EQ(QApplication::focusWidget(), form.List->Handle());
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(ReactivateLikeADesktop(form.Handle()));
+  EXPECT_EQ(form.activations, 1);
+}
+
+TEST_F(Controls, CalendarTakesDatesFromTheFirstGregorianDayTo9999) {
+  for (const year_month_day date : {1582y / October / 15, 2024y / March / 31,
+                                    year{9999} / December / 31, 2024y / February / 29}) {
+    form.Calendar->SetDate(date);
+    EXPECT_EQ(form.Calendar->Date(), date);
+    EXPECT_EQ(CalendarWidget()->selectedDate(),
+              QDate(int(date.year()), unsigned(date.month()), unsigned(date.day())));
+    EXPECT_EQ(CalendarWidget()->monthShown(), int(unsigned(date.month())));
+  }
+}
+
+TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
+  form.Calendar->SetDate(2024y / March / 31);
+  for (const year_month_day date :
+       {1582y / October / 14, year{24} / April / 14, year{10000} / January / 1,
+        2023y / February / 29, year{-1} / April / 18}) {
+    try {
+      form.Calendar->SetDate(date);
+      ADD_FAILURE() << "accepted " << int(date.year());
+    } catch (const EDateTimeError& failure) {
+      EXPECT_EQ(failure.Message(), "Failed to set calendar date or time");
+    }
+    EXPECT_EQ(form.Calendar->Date(), 2024y / March / 31);
+  }
+}
+
+TEST_F(Controls, NothingInsideTheCalendarIsATabStop) {
+  EXPECT_FALSE(form.Calendar->Handle()->focusPolicy() & Qt::TabFocus);
+  for (QWidget* child : form.Calendar->Handle()->findChildren<QWidget*>()) {
+    EXPECT_FALSE(child->focusPolicy() & Qt::TabFocus) << child->metaObject()->className();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit->Handle());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.List->Handle());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/conversions.hpp"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono;
+
+TEST(IntToStr, GivesTheShortestDecimalText) {
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(2024), "2024");
+  EXPECT_EQ(IntToStr(-1), "-1");
+  EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+}
+
+TEST(StrToInt, ReadsSignedDecimalIntegers) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"2024", 2024},
+      {"  2024", 2024},
+      {"-1", -1},
+      {"+17", 17},
+      {"0007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-0", 0},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(StrToInt(text), value) << "'" << text << "'";
+  }
+}
+
+TEST(StrToInt, RefusesAnythingElseNamingTheTextAsTyped) {
+  const char* const cases[] = {"",       " ",    "abc",         "2024 ",       "20 24",
+                               "--1",    "+-1",  "- 1",         "0x10",        "$10",
+                               "1e3",    "12.0", "2147483648",  "-2147483649", "99999999999999",
+                               "%s%n%1", "\t12", "\xEF\xBC\x91"};
+  for (const char* text : cases) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "'" << text << "' was accepted";
+    } catch (const EConvertError& failure) {
+      EXPECT_EQ(failure.Message(), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+constexpr TFormatSettings kDayFirst{TDateOrder::DayMonthYear, '/'};
+
+TEST(StrToDate, ReadsThreeNumbersInTheOrderAndWithTheSeparatorGiven) {
+  struct Case {
+    const char* text;
+    TFormatSettings settings;
+    year_month_day date;
+  };
+  const Case cases[] = {
+      {"31/3/2024", kDayFirst, 2024y / March / 31},
+      {"1/4/2029", kDayFirst, 2029y / April / 1},
+      {" 31 / 3 / 2024", kDayFirst, 2024y / March / 31},  // blanks before numbers and separators
+      {"31/3/2024/", kDayFirst, 2024y / March / 31},      // one more separator
+      {"31/3/2024 / ", kDayFirst, 2024y / March / 31},
+      {"14/4/24", kDayFirst, year{24} / April / 14},  // the year as written, never completed
+      {"1/4/0001", kDayFirst, year{1} / April / 1},
+      {"31/12/9999", kDayFirst, year{9999} / December / 31},
+      {"29/2/2024", kDayFirst, 2024y / February / 29},
+      {"3/31/2024", {TDateOrder::MonthDayYear, '/'}, 2024y / March / 31},
+      {"2024-03-31", {TDateOrder::YearMonthDay, '-'}, 2024y / March / 31},
+      {"31.3.2024", {TDateOrder::DayMonthYear, '.'}, 2024y / March / 31},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StrToDate(c.text, c.settings), c.date) << "'" << c.text << "'";
+  }
+}
+
+TEST(StrToDate, RefusesTextsThatAreNotAnExistingDate) {
+  const char* const cases[] = {
+      "",          "31/3",       "31/3/",       "31-3-2024",  "31/3/2024x", "31/3/2024//",
+      "18/4/-1",   "16/4/10000", "1/4/0",       "31/4/2024",  "29/2/2023",  "0/4/2024",
+      "1/13/2024", "a/4/2024",   "31/3/ 20 24", "31//3/2024", "1/4/%s%n%1",
+  };
+  for (const char* text : cases) {
+    try {
+      StrToDate(text, kDayFirst);
+      ADD_FAILURE() << "'" << text << "' was accepted";
+    } catch (const EConvertError& failure) {
+      EXPECT_EQ(failure.Message(), "'" + std::string(text) + "' is not a valid date");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,241 @@
+// What the window does: filling the year list, selecting a year and computing Easter Sunday, with
+// every failure reported in an error box.
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QTest>
+
+#include "main_window.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i)
+    rows << list->item(i)->text();
+  return rows;
+}
+
+QStringList ListedYears() {
+  QStringList years;
+  for (int year = 1980; year <= 2050; ++year)
+    years << QString::number(year);
+  return years;
+}
+
+bool RowIsInView(const QListWidget* list, int row) {
+  return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+}
+
+TEST_F(MainWindow, StartsWithTheYearsListedAndTheCurrentYearSelected) {
+  EXPECT_EQ(Rows(YearList()), ListedYears());
+  ASSERT_EQ(YearList()->selectedItems().size(), 1);
+  EXPECT_EQ(YearList()->selectedItems().front()->text(), "2025");
+  EXPECT_TRUE(RowIsInView(YearList(), 2025 - 1980));
+  EXPECT_EQ(QApplication::focusWidget(), YearList());
+  EXPECT_TRUE(YearBox()->text().isEmpty());
+  EXPECT_TRUE(DayBox()->text().isEmpty());
+  EXPECT_TRUE(MonthBox()->text().isEmpty());
+  EXPECT_FALSE(Calculate()->isVisible());
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2025, 6, 15));
+  EXPECT_EQ(EasterMonth, 0);
+  EXPECT_EQ(EasterDay, 0);
+}
+
+TEST_F(MainWindow, SelectsNoRowWhenTheCurrentYearIsNotListed) {
+  for (const year_month_day today : {2077y / January / 10, 1979y / December / 31}) {
+    Reopen(today);
+    EXPECT_EQ(Rows(YearList()), ListedYears());
+    EXPECT_TRUE(YearList()->selectedItems().isEmpty());
+    EXPECT_FALSE(Calculate()->isVisible());
+    EXPECT_TRUE(YearBox()->text().isEmpty());
+    EXPECT_EQ(Calendar()->selectedDate(),
+              QDate(int(today.year()), unsigned(today.month()), unsigned(today.day())));
+  }
+}
+
+TEST_F(MainWindow, ClickingAYearPutsItInTheYearBoxAndShowsCalcular) {
+  TypeYear("something typed");
+  ClickYear("1999");
+  EXPECT_EQ(YearBox()->text(), "1999");
+  EXPECT_TRUE(Calculate()->isVisible());
+  ClickYear("2025");  // the row selected at the start
+  EXPECT_EQ(YearBox()->text(), "2025");
+}
+
+TEST_F(MainWindow, ArrowKeysInTheListCountAsSelecting) {
+  QTest::keyClick(YearList(), Qt::Key_Down);
+  EXPECT_EQ(YearBox()->text(), "2026");
+  EXPECT_TRUE(Calculate()->isVisible());
+  QTest::keyClick(YearList(), Qt::Key_Up);
+  QTest::keyClick(YearList(), Qt::Key_Up);
+  EXPECT_EQ(YearBox()->text(), "2024");
+}
+
+// The same result in every regional setting: the date text is read back as it is written.
+struct LocaleCase {
+  const char* name;
+  QLocale locale;
+};
+
+void PrintTo(const LocaleCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class MainWindowIn : public MainWindow, public testing::WithParamInterface<LocaleCase> {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(GetParam().locale);
+    MainWindow::SetUp();
+  }
+  void TearDown() override {
+    MainWindow::TearDown();
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  }
+};
+
+TEST_P(MainWindowIn, ShowsEasterSundayOfTheSelectedYear) {
+  struct Case {
+    const char* year;
+    const char* day_text;
+    const char* month_text;
+    QDate date;
+  };
+  for (const Case& c : {Case{"2024", "   Día  31", " de MARZO", QDate(2024, 3, 31)},
+                        Case{"2029", "   Día  1", " de ABRIL", QDate(2029, 4, 1)},
+                        Case{"2038", "   Día  25", " de ABRIL", QDate(2038, 4, 25)},
+                        Case{"2008", "   Día  23", " de MARZO", QDate(2008, 3, 23)}}) {
+    ClickYear(c.year);
+    EXPECT_FALSE(PressCalculate().has_value()) << c.year;
+    EXPECT_EQ(DayBox()->text(), QString::fromUtf8(c.day_text));
+    EXPECT_EQ(MonthBox()->text(), QString::fromUtf8(c.month_text));
+    EXPECT_EQ(Calendar()->selectedDate(), c.date);
+    EXPECT_EQ(Calendar()->monthShown(), c.date.month());
+    EXPECT_EQ(Calendar()->yearShown(), c.date.year());
+    EXPECT_EQ(EasterMonth, c.date.month());
+    EXPECT_EQ(EasterDay, c.date.day());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegionalSettings, MainWindowIn,
+    testing::Values(LocaleCase{"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)},
+                    LocaleCase{"MonthFirstEnglish",
+                               QLocale(QLocale::English, QLocale::UnitedStates)},
+                    LocaleCase{"DotSeparatedGerman", QLocale(QLocale::German, QLocale::Germany)},
+                    LocaleCase{"YearFirstJapanese", QLocale(QLocale::Japanese, QLocale::Japan)},
+                    LocaleCase{"PlainC", QLocale::c()}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string{info.param.name}; });
+
+TEST_F(MainWindow, ReadsTheYearBoxAsTypedOnceCalcularIsVisible) {
+  ClickYear("2000");
+  for (const auto& [typed, date] :
+       {std::pair{" 2024", QDate(2024, 3, 31)}, std::pair{"1818", QDate(1818, 3, 22)},
+        std::pair{"09006", QDate(9006, 4, 20)}}) {
+    TypeYear(typed);
+    EXPECT_FALSE(PressCalculate().has_value()) << typed;
+    EXPECT_EQ(Calendar()->selectedDate(), date) << typed;
+  }
+}
+
+// Each failure starts from the result of 2024 on screen.
+struct FailureCase {
+  const char* name;
+  const char* typed;
+  const char* message;
+  // After the failure: what the boxes and the module's result show. A conversion failure changes
+  // nothing; a date failure shows the new result while the calendar keeps 31 March 2024.
+  const char* day_text;
+  const char* month_text;
+  int easter_month;
+  int easter_day;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class MainWindowFailure : public MainWindow, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(MainWindowFailure, IsReportedInAnErrorBoxAndTheProgramGoesOn) {
+  const FailureCase& c = GetParam();
+  ClickYear("2024");
+  ASSERT_FALSE(PressCalculate().has_value());
+  TypeYear(QString::fromUtf8(c.typed));
+
+  const std::optional<ErrorBox> box = PressCalculate();
+
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->text, QString::fromUtf8(c.message));
+  EXPECT_EQ(box->icon, QMessageBox::Critical);
+  EXPECT_EQ(DayBox()->text(), QString::fromUtf8(c.day_text));
+  EXPECT_EQ(MonthBox()->text(), QString::fromUtf8(c.month_text));
+  EXPECT_EQ(EasterMonth, c.easter_month);
+  EXPECT_EQ(EasterDay, c.easter_day);
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
+  EXPECT_EQ(YearBox()->text(), QString::fromUtf8(c.typed));
+  EXPECT_EQ(YearList()->count(), 71);
+  EXPECT_TRUE(Window()->isActiveWindow());
+}
+
+constexpr const char* kDay31 = "   Día  31";
+constexpr const char* kMarch = " de MARZO";
+constexpr const char* kApril = " de ABRIL";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadYears, MainWindowFailure,
+    testing::Values(
+        FailureCase{"Empty", "", "'' is not a valid integer value.", kDay31, kMarch, 3, 31},
+        FailureCase{"Letters", "abc", "'abc' is not a valid integer value.", kDay31, kMarch, 3, 31},
+        FailureCase{"TrailingBlank", "2024 ", "'2024 ' is not a valid integer value.", kDay31,
+                    kMarch, 3, 31},
+        FailureCase{"Hexadecimal", "0x7E8", "'0x7E8' is not a valid integer value.", kDay31, kMarch,
+                    3, 31},
+        FailureCase{"FormatDirectives", "%s%n%1", "'%s%n%1' is not a valid integer value.", kDay31,
+                    kMarch, 3, 31},
+        FailureCase{"Beyond32Bits", "2147483648", "'2147483648' is not a valid integer value.",
+                    kDay31, kMarch, 3, 31},
+        FailureCase{"Negative", "-1", "'18/4/-1' is not a valid date.", "   Día  18", kApril, 4,
+                    18},
+        FailureCase{"TwoDigits", "24", "Failed to set calendar date or time.", "   Día  14", kApril,
+                    4, 14},
+        FailureCase{"BeforeGregorian", "1500", "Failed to set calendar date or time.", "   Día  1",
+                    kApril, 4, 1},
+        FailureCase{"FiveDigits", "10000", "'16/4/10000' is not a valid date.", "   Día  16",
+                    kApril, 4, 16}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string{info.param.name}; });
+
+TEST_F(MainWindow, AMegabytePasteIsReportedAndTheWindowStaysUsable) {
+  ClickYear("2024");
+  const QString megabyte(1 << 20, QLatin1Char('7'));
+  QApplication::clipboard()->setText(megabyte);
+  YearBox()->setFocus();
+  QTest::keyClick(YearBox(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(YearBox(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(YearBox()->text().size(), megabyte.size());
+
+  const std::optional<ErrorBox> box = PressCalculate();
+
+  ASSERT_TRUE(box.has_value());
+  EXPECT_TRUE(box->text.startsWith("'777"));
+  EXPECT_TRUE(box->text.endsWith("' is not a valid integer value."));
+  EXPECT_LT(box->text.size(), 1000);
+  TypeYear("2029");
+  EXPECT_FALSE(PressCalculate().has_value());
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2029, 4, 1));
+  EXPECT_EQ(YearList()->count(), 71);
+}
+
+TEST_F(MainWindow, TypingInTheResultBoxesChangesNothingElse) {
+  ClickYear("2024");
+  ASSERT_FALSE(PressCalculate().has_value());
+  QTest::keyClicks(DayBox(), "x");
+  QTest::keyClicks(MonthBox(), "y");
+  EXPECT_EQ(EasterMonth, 3);
+  EXPECT_EQ(EasterDay, 31);
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
+}
+
+}  // namespace
