@@ -4,8 +4,10 @@
 
 #include <QLocale>
 #include <QtGlobal>
-#include <cstdlib>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/application.hpp"
 
@@ -13,8 +15,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     // Qt wants a private runtime folder; the test's own keeps it quiet.
-    std::string runtime_dir = "/tmp/pascua-tests-XXXXXX";
-    if (mkdtemp(runtime_dir.data()) != nullptr) qputenv("XDG_RUNTIME_DIR", runtime_dir.c_str());
+    const std::string runtime_dir = "/tmp/pascua-tests-" + std::to_string(getuid());
+    mkdir(runtime_dir.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", runtime_dir.c_str());
   }
   testing::InitGoogleTest(&argc, argv);
   platform::TApplication application{argv[0]};

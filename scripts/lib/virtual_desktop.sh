@@ -1,0 +1,52 @@
+# A virtual desktop for a real window without a screen: Xvfb with the openbox window manager.
+# A window manager is needed: without one, X never makes a window the active one.
+# Sourced by scripts/run and the real-window test.
+
+VIRTUAL_DESKTOP_PIDS=()
+
+# Starts the desktop and exports DISPLAY (and a private XDG_RUNTIME_DIR) for what runs next.
+start_virtual_desktop() {
+  local display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  VIRTUAL_DESKTOP_PIDS+=($!)
+  local tries=0
+  until [ -s "$display_file" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; return 1; }
+    sleep 0.05
+  done
+  export DISPLAY=":$(cat "$display_file")"
+  rm -f "$display_file"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+
+  openbox >/dev/null 2>&1 &
+  VIRTUAL_DESKTOP_PIDS+=($!)
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "openbox did not start" >&2; return 1; }
+    sleep 0.05
+  done
+}
+
+stop_virtual_desktop() {
+  local pid
+  for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  VIRTUAL_DESKTOP_PIDS=()
+  [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+}
+
+# Waits until a window whose title contains the text is visible, and prints its id.
+wait_for_window() {
+  local title=$1 tries=0 id
+  while true; do
+    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || return 1
+    sleep 0.05
+  done
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The program in a real X window, used through the keyboard as a person would: it opens where
+# designed and becomes the active window, computes Easter Sunday of 2024, and Alt+S ends it with
+# exit code 0. Screenshots go to the folder given.
+#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER
+set -euo pipefail
+program=$1
+screenshots=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/virtual_desktop.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+trap stop_virtual_desktop EXIT
+start_virtual_desktop
+mkdir -p "$screenshots"
+
+LANG=es_ES.UTF-8 "$program" &
+pid=$!
+window=$(wait_for_window "Vorlina") || fail "no window titled '... Vorlina ...' appeared"
+title=$(xdotool getwindowname "$window")
+[ "$title" = " Cálculo de la Fecha de Vorlina de un Año" ] || fail "window title is '$title'"
+
+# The window manager's frame is known once the window is up; the program then fits its client area
+# so that the window, frame included, is 552 x 348 with its corner at 233, 117.
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+                                  awk '{print $3, $4, $5, $6}')
+expected_size="$((552 - left - right))x$((348 - top - bottom))"
+expected_corner="$((233 + left)),$((117 + top))"
+for _ in $(seq 40); do
+  geometry=$(xwininfo -id "$window")
+  size="$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$geometry")"
+  corner="$(awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}' <<<"$geometry")"
+  [ "$size" = "$expected_size" ] && [ "$corner" = "$expected_corner" ] && break
+  sleep 0.05
+done
+[ "$size" = "$expected_size" ] || fail "client area is $size, expected $expected_size"
+[ "$corner" = "$expected_corner" ] || fail "client area's corner is at $corner, expected $expected_corner"
+
+for _ in $(seq 40); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  sleep 0.05
+done
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "the window is not the active window"
+sleep 0.3
+import -window root "$screenshots/window.png"
+
+# The keyboard starts in the year list: Home selects 1980, 44 rows down is 2024; Tab twice reaches
+# CALCULAR, which Space presses.
+xdotool key --window "$window" Home
+xdotool key --window "$window" --repeat 44 --delay 5 Down
+xdotool key --window "$window" Tab Tab space
+sleep 0.5
+import -window root "$screenshots/easter-2024.png"
+kill -0 "$pid" 2>/dev/null || fail "the program ended after CALCULAR"
+[ -n "$(xdotool search --onlyvisible --name Vorlina 2>/dev/null)" ] || fail "the window closed after CALCULAR"
+
+xdotool key --window "$window" alt+s
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "Alt+S did not end the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "1 passed, 0 failed"
