@@ -18,7 +18,8 @@ trap stop_virtual_desktop EXIT
 start_virtual_desktop
 mkdir -p "$screenshots"
 
-LANG=es_ES.UTF-8 "$program" &
+# The program reads no arguments: Qt's own options must not reach Qt either.
+LANG=es_ES.UTF-8 "$program" -platform offscreen -geometry 10x10+0+0 &
 pid=$!
 window=$(wait_for_window "Vorlina") || fail "no window titled '... Vorlina ...' appeared"
 title=$(xdotool getwindowname "$window")
@@ -67,4 +68,23 @@ kill -0 "$pid" 2>/dev/null && fail "Alt+S did not end the program"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+
+# The window manager's close command (the close box, the window menu and Alt+F4 all send it) ends
+# the program too.
+LANG=es_ES.UTF-8 "$program" &
+pid=$!
+window=$(wait_for_window "Vorlina") || fail "no window on the second start"
+for _ in $(seq 40); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  sleep 0.05
+done
+xdotool key alt+F4
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "after closing the window the exit code was $status"
 echo "1 passed, 0 failed"
