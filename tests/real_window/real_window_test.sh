@@ -14,6 +14,26 @@ fail() {
   exit 1
 }
 
+wait_until_active() {
+  for _ in $(seq 40); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to 5 s for the program to end after the action named, and checks its exit code is 0.
+expect_clean_exit() {
+  local pid=$1 action=$2 status=0
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$action did not end the program"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "after $action the exit code was $status"
+}
+
 trap stop_virtual_desktop EXIT
 start_virtual_desktop
 mkdir -p "$screenshots"
@@ -41,11 +61,7 @@ done
 [ "$size" = "$expected_size" ] || fail "client area is $size, expected $expected_size"
 [ "$corner" = "$expected_corner" ] || fail "client area's corner is at $corner, expected $expected_corner"
 
-for _ in $(seq 40); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
-  sleep 0.05
-done
-[ "$(xdotool getactivewindow)" = "$window" ] || fail "the window is not the active window"
+wait_until_active "$window" || fail "the window is not the active window"
 sleep 0.3
 import -window root "$screenshots/window.png"
 
@@ -60,31 +76,14 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after CALCULAR"
 [ -n "$(xdotool search --onlyvisible --name Vorlina 2>/dev/null)" ] || fail "the window closed after CALCULAR"
 
 xdotool key --window "$window" alt+s
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "Alt+S did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+expect_clean_exit "$pid" "Alt+S"
 
 # The window manager's close command (the close box, the window menu and Alt+F4 all send it) ends
 # the program too.
 LANG=es_ES.UTF-8 "$program" &
 pid=$!
 window=$(wait_for_window "Vorlina") || fail "no window on the second start"
-for _ in $(seq 40); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
-  sleep 0.05
-done
+wait_until_active "$window" || fail "the window is not active on the second start"
 xdotool key alt+F4
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "after closing the window the exit code was $status"
+expect_clean_exit "$pid" "closing the window"
 echo "1 passed, 0 failed"
