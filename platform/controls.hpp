@@ -84,6 +84,7 @@ class TStrings {
   void Add(const String& text);
   int Count() const;
   String operator[](int index) const;
+  int ItemHeight() const { return item_height_; }
 
  private:
   QListWidget& list_;
@@ -95,6 +96,8 @@ class TListBox : public TControl {
  public:
   TListBox(TForm& owner, const ControlProperties& properties);
   TStrings& Items() { return items_; }
+  // The height of every row, in pixels.
+  int ItemHeight() const { return items_.ItemHeight(); }
 
   // The selected row's zero-based index, or -1 when none is.
   int ItemIndex() const;

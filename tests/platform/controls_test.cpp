@@ -66,6 +66,8 @@ class Controls : public testing::Test {
 };
 
 TEST_F(Controls, AppendingAndSelectingRowsRaisesNoEvent) {
+  EXPECT_EQ(form.List->ItemHeight(), 16);
+  EXPECT_EQ(ListWidget()->visualItemRect(ListWidget()->item(0)).height(), 16);
   EXPECT_EQ(form.List->Items().Count(), 20);
   EXPECT_EQ(form.List->Items()[19], "2009");
   form.List->SetItemIndex(18);
