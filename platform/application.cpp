@@ -61,6 +61,10 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
+void TApplication::SetDesktopFileName(std::string_view name) {
+  QGuiApplication::setDesktopFileName(ToQString(name));
+}
+
 void TApplication::Run() {
   if (forms_.empty()) return;
   forms_.front()->Show();

@@ -28,6 +28,10 @@ class TApplication {
     forms_.push_back(std::move(form));
   }
 
+  // Names the desktop entry that describes the program (its menu entry and icon), so that the
+  // desktop can match the program's windows to it.
+  void SetDesktopFileName(std::string_view name);
+
   // Shows the main form and dispatches events until it closes.
   void Run();
 

@@ -41,10 +41,28 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   month_->SetToday(today);
   today_line_->setText(QStringLiteral("Hoy: ") + locale().toString(today, QLocale::ShortFormat));
   today_line_->setContentsMargins(6, 0, 0, 0);
+  NameForScreenReaders();
   // Not a Tab stop, nor anything inside it: the calendar takes focus only when clicked.
   for (QWidget* child : findChildren<QWidget*>()) {
     if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
   }
+}
+
+// Qt leaves the calendar's arrows, year box and grid of days without names, and a screen reader
+// would announce them only as "button" or "table".
+void MonthCalendarWidget::NameForScreenReaders() {
+  const std::pair<const char*, QString> names[] = {
+      {"qt_calendar_prevmonth", QStringLiteral("Mes anterior")},
+      {"qt_calendar_nextmonth", QStringLiteral("Mes siguiente")},
+      {"qt_calendar_yearedit", QStringLiteral("Año del calendario")},
+      {"qt_calendar_calendarview", QStringLiteral("Días del mes")},
+  };
+  for (const auto& [object_name, accessible_name] : names) {
+    if (auto* part = month_->findChild<QWidget*>(QLatin1String(object_name))) {
+      part->setAccessibleName(accessible_name);
+    }
+  }
+  month_->setAccessibleName(QStringLiteral("Mes del calendario"));
 }
 
 void MonthCalendarWidget::SelectDate(QDate date) {

@@ -39,6 +39,7 @@ class MonthCalendarWidget : public QWidget {
 
  private:
   void ApplyFont();
+  void NameForScreenReaders();
 
   CalendarMonthView* month_;
   QLabel* today_line_;

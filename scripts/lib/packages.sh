@@ -8,6 +8,8 @@ PASCUA_PACKAGES=(
   qt6-base-dev                           # the window
   fonts-liberation2                      # the window's sans-serif face
   xvfb xauth openbox xdotool x11-utils imagemagick  # the real-window test and screenshots
+  desktop-file-utils appstream dpkg-dev  # checking the installed files and the package
+  at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader test
 )
 
 ensure_packages() {

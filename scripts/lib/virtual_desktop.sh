@@ -50,3 +50,25 @@ wait_for_window() {
     sleep 0.05
   done
 }
+
+# Waits up to 2 s for the window to become the active window.
+wait_until_active() {
+  local window=$1
+  for _ in $(seq 40); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to 5 s for a child process to end, and gives its exit code (124 if it did not end).
+wait_for_exit() {
+  local pid=$1 status=0
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && return 124
+  wait "$pid" || status=$?
+  return "$status"
+}

@@ -6,33 +6,7 @@
 set -euo pipefail
 program=$1
 screenshots=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/virtual_desktop.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-wait_until_active() {
-  for _ in $(seq 40); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-# Waits up to 5 s for the program to end after the action named, and checks its exit code is 0.
-expect_clean_exit() {
-  local pid=$1 action=$2 status=0
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && fail "$action did not end the program"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "after $action the exit code was $status"
-}
+source "$(dirname "$0")/../lib/window_checks.sh"
 
 trap stop_virtual_desktop EXIT
 start_virtual_desktop

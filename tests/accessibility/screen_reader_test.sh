@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the screen-reader test on a virtual desktop, inside a D-Bus session of its own that ends
+# with it (the accessibility bus starts there on demand).
+#   screen_reader_test.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/window_checks.sh"
+trap stop_virtual_desktop EXIT
+start_virtual_desktop
+# Debian's own Python: pyatspi is installed for it, not for other interpreters on the PATH.
+dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" "$program" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and checks what a desktop and a software centre read:
+# the desktop entry, the AppStream metadata and the icon.
+#   installed_files_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app_id=$2
+source "$(dirname "$0")/../lib/window_checks.sh"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/pascua \
+            "share/applications/$app_id.desktop" \
+            "share/metainfo/$app_id.metainfo.xml" \
+            "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  [ -f "$prefix/$file" ] || fail "$file was not installed"
+done
+[ -x "$prefix/bin/pascua" ] || fail "bin/pascua is not executable"
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is not SVG"
+
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
+  fail "desktop-file-validate refused the desktop entry"
+grep -qx 'Exec=pascua' "$prefix/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not start plain 'pascua'"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli refused the metainfo"
+echo "1 passed, 0 failed"
