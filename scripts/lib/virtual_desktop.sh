@@ -8,7 +8,7 @@ VIRTUAL_DESKTOP_PIDS=()
 start_virtual_desktop() {
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${VIRTUAL_DESKTOP_SIZE:-1024x768}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   VIRTUAL_DESKTOP_PIDS+=($!)
   local tries=0
   until [ -s "$display_file" ]; do
