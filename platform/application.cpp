@@ -88,6 +88,8 @@ void CallHandler(const TNotifyEvent& handler, TObject* sender) noexcept {
   if (!handler) return;
   try {
     handler(sender);
+  } catch (const Exception& failure) {
+    Application->ShowException(failure.Message());
   } catch (const std::exception& failure) {
     Application->ShowException(failure.what());
   } catch (...) {

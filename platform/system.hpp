@@ -2,8 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -23,10 +24,15 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A failure the platform reports to the user in its error box. The message is shown as it stands.
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
  public:
-  explicit Exception(const String& message) : std::runtime_error(message) {}
-  String Message() const { return what(); }
+  explicit Exception(String message) : message_(std::move(message)) {}
+  // The whole message, even where it holds a NUL character (a pasted text may).
+  const String& Message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  String message_;
 };
 
 // A text that does not convert to the number or date asked for.

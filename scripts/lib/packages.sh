@@ -10,6 +10,7 @@ PASCUA_PACKAGES=(
   xvfb xauth openbox xdotool x11-utils imagemagick  # the real-window test and screenshots
   desktop-file-utils appstream dpkg-dev  # checking the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader test
+  clang libclang-rt-14-dev               # the fuzzers (libFuzzer)
 )
 
 ensure_packages() {

@@ -47,6 +47,17 @@ TEST(StrToInt, RefusesAnythingElseNamingTheTextAsTyped) {
   }
 }
 
+TEST(StrToInt, QuotesATextWithANulCharacterWhole) {
+  const std::string text("12\0ab", 5);
+  try {
+    StrToInt(text);
+    ADD_FAILURE() << "accepted";
+  } catch (const EConvertError& failure) {
+    EXPECT_EQ(failure.Message(), "'" + text + "' is not a valid integer value");
+    EXPECT_EQ(failure.Message().size(), text.size() + 31);
+  }
+}
+
 constexpr TFormatSettings kDayFirst{TDateOrder::DayMonthYear, '/'};
 
 TEST(StrToDate, ReadsThreeNumbersInTheOrderAndWithTheSeparatorGiven) {
