@@ -1,8 +1,8 @@
 // The basic types every part of the platform layer and the program share.
 #pragma once
 
-#include <functional>
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
