@@ -8,7 +8,7 @@
 std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action) {
   std::optional<ErrorBox> seen;
   QTimer watcher;
-  watcher.setInterval(5);
+  watcher.setInterval(0);  // runs only while the box's own event loop does
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;

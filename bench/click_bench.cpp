@@ -1,0 +1,52 @@
+// One press of CALCULAR through the real window (Qt's offscreen platform), from the click to the
+// window repainted with the result. The year alternates, so that every press changes the boxes
+// and turns the calendar to another month.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QtGlobal>
+#include <memory>
+
+#include "platform/application.hpp"
+#include "ui/Unit1.hpp"
+
+namespace {
+
+void PressCalcular(benchmark::State& state) {
+  auto form = std::make_unique<TForm1>();
+  form->Show();
+  if (!QTest::qWaitForWindowActive(form->Handle())) {
+    state.SkipWithError("the window did not become active");
+    return;
+  }
+  auto* year_box = form->Handle()->findChild<QLineEdit*>("EdAnn");
+  auto* calcular = form->Handle()->findChild<QPushButton*>("BtCal");
+  calcular->show();
+  const QString years[] = {QStringLiteral("2024"), QStringLiteral("2029")};
+  int next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    year_box->setText(years[next]);
+    next ^= 1;
+    QApplication::processEvents();
+    state.ResumeTiming();
+
+    QTest::mouseClick(calcular, Qt::LeftButton);
+    QApplication::processEvents();  // the repaint the click asked for
+  }
+}
+BENCHMARK(PressCalcular)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::TApplication application{argv[0]};
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
