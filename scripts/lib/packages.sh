@@ -11,6 +11,7 @@ PASCUA_PACKAGES=(
   desktop-file-utils appstream dpkg-dev  # checking the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader test
   clang libclang-rt-14-dev               # the fuzzers (libFuzzer)
+  libx11-dev                             # the start-up benchmark
 )
 
 ensure_packages() {
