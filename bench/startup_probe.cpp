@@ -85,10 +85,10 @@ int main(int argc, char** argv) {
       peaks[p].push_back(measured.peak_kb);
     }
   }
-  std::printf("%-40s %14s %16s\n", "program (median of runs)", "to window (ms)", "peak memory (MB)");
+  std::printf("%-40s %14s %16s\n", "program (median of runs)", "to window (ms)",
+              "peak memory (MB)");
   for (int p = 0; p < programs; ++p) {
-    std::printf("%-40s %14.1f %16.1f\n", argv[2 + p], Median(times[p]),
-                Median(peaks[p]) / 1024.0);
+    std::printf("%-40s %14.1f %16.1f\n", argv[2 + p], Median(times[p]), Median(peaks[p]) / 1024.0);
   }
   if (programs >= 2) {
     std::printf("ratio first/last: time %.2f, memory %.2f\n",

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <limits>
 
 #include "platform/application.hpp"
+#include "platform/close_picture.hpp"
 #include "platform/forms.hpp"
 #include "platform/list_box_widget.hpp"
 #include "platform/month_calendar_widget.hpp"
@@ -132,7 +132,7 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
   button->setAutoDefault(false);
   button->setDefault(false);
   if (kind_ == bkClose) {
-    button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    button->setIcon(ClosePicture());
   }
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     CallHandler(OnClick, this);

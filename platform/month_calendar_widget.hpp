@@ -1,26 +1,17 @@
-// The Qt side of TMonthCalendar: one month with today circled and a line with today's date under
-// it. Internal to the platform layer.
+// The Qt side of TMonthCalendar: one month at a time, drawn by the widget itself: a title with the
+// month and arrows to the months around it, the day names, six weeks of days with the selected day
+// highlighted and today circled, and a line with today's date under them. Internal to the
+// platform layer.
 #pragma once
 
-#include <QCalendarWidget>
 #include <QDate>
+#include <QStaticText>
 #include <QWidget>
+#include <array>
 
-class QLabel;
+class QToolButton;
 
 namespace platform {
-
-class CalendarMonthView : public QCalendarWidget {
- public:
-  explicit CalendarMonthView(QWidget* parent);
-  void SetToday(QDate today) { today_ = today; }
-
- protected:
-  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
-
- private:
-  QDate today_;
-};
 
 class MonthCalendarWidget : public QWidget {
  public:
@@ -29,20 +20,47 @@ class MonthCalendarWidget : public QWidget {
   static QDate FirstDate() { return QDate(1582, 10, 15); }  // the first Gregorian day
   static QDate LastDate() { return QDate(9999, 12, 31); }
 
-  QDate SelectedDate() const { return month_->selectedDate(); }
+  QDate SelectedDate() const { return selected_; }
   // Selects a date inside the range and shows its month.
   void SelectDate(QDate date);
 
+  // The first day of the month on view.
+  QDate ShownMonth() const { return shown_; }
+  Qt::DayOfWeek FirstDayOfWeek() const { return first_day_; }
+  QString TodayLine() const;
+  // Where a day of the six weeks on view is drawn; empty for any other day.
+  QRectF DayRect(QDate date) const;
+
  protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  void ApplyFont();
-  void NameForScreenReaders();
+  struct Layout {
+    QRect title;
+    QRect day_names;
+    QRectF grid;  // six weeks of seven days
+    QRect today_line;
+  };
 
-  CalendarMonthView* month_;
-  QLabel* today_line_;
+  Layout ComputeLayout() const;
+  QDate FirstCellDate() const;  // the date in the top-left cell
+  QDate DateAt(QPoint point) const;
+  void ShowMonth(QDate any_day_of_it);
+  void Select(QDate date);  // a user's choice: kept inside the range
+  void PrepareTexts();      // the texts that do not change from one paint to the next
+
+  QToolButton* previous_;
+  QToolButton* next_;
+  QDate today_;
+  QDate selected_;
+  QDate shown_;
+  Qt::DayOfWeek first_day_;
+  std::array<QStaticText, 32> day_numbers_;  // "1" to "31", laid out once
+  std::array<QStaticText, 7> day_names_;     // from the first day of the week on
 };
 
 }  // namespace platform

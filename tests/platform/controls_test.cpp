@@ -1,11 +1,12 @@
 // The controls' own behaviour, on a small form built from a definition of its own.
 #include <gtest/gtest.h>
 
-#include <QCalendarWidget>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/form_definition.hpp"
+#include "platform/month_calendar_widget.hpp"
 #include "window_driver.hpp"
 
 namespace platform {
@@ -53,8 +54,8 @@ class Controls : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
   }
   QListWidget* ListWidget() const { return qobject_cast<QListWidget*>(form.List->Handle()); }
-  QCalendarWidget* CalendarWidget() const {
-    return form.Calendar->Handle()->findChild<QCalendarWidget*>();
+  MonthCalendarWidget* CalendarWidget() const {
+    return dynamic_cast<MonthCalendarWidget*>(form.Calendar->Handle());
   }
   void ClickRow(int row) {
     QListWidget* list = ListWidget();
@@ -117,9 +118,9 @@ TEST_F(Controls, CalendarTakesDatesFromTheFirstGregorianDayTo9999) {
                                     year{9999} / December / 31, 2024y / February / 29}) {
     form.Calendar->SetDate(date);
     EXPECT_EQ(form.Calendar->Date(), date);
-    EXPECT_EQ(CalendarWidget()->selectedDate(),
-              QDate(int(date.year()), unsigned(date.month()), unsigned(date.day())));
-    EXPECT_EQ(CalendarWidget()->monthShown(), int(unsigned(date.month())));
+    const QDate shown(int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    EXPECT_EQ(CalendarWidget()->SelectedDate(), shown);
+    EXPECT_EQ(CalendarWidget()->ShownMonth(), QDate(shown.year(), shown.month(), 1));
   }
 }
 
@@ -136,6 +137,50 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
     }
     EXPECT_EQ(form.Calendar->Date(), 2024y / March / 31);
   }
+}
+
+TEST_F(Controls, CalendarArrowsTurnTheMonthAndKeepTheSelection) {
+  form.Calendar->SetDate(2024y / March / 31);
+  MonthCalendarWidget* calendar = CalendarWidget();
+  const auto arrows = calendar->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);  // previous, next
+  QTest::mouseClick(arrows[1], Qt::LeftButton);
+  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 4, 1));
+  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 31);
+  QTest::mouseClick(arrows[0], Qt::LeftButton);
+  QTest::mouseClick(arrows[0], Qt::LeftButton);
+  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 2, 1));
+}
+
+TEST_F(Controls, ClickingACalendarDaySelectsItAndArrowKeysMoveTheSelection) {
+  form.Calendar->SetDate(2024y / March / 31);
+  MonthCalendarWidget* calendar = CalendarWidget();
+  const QRectF fifteenth = calendar->DayRect(QDate(2024, 3, 15));
+  ASSERT_FALSE(fifteenth.isEmpty());
+  QTest::mouseClick(calendar, Qt::LeftButton, Qt::NoModifier, fifteenth.center().toPoint());
+  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 15);
+  const QRectF first_of_april = calendar->DayRect(QDate(2024, 4, 1));  // greyed, last row
+  ASSERT_FALSE(first_of_april.isEmpty());
+  QTest::mouseClick(calendar, Qt::LeftButton, Qt::NoModifier, first_of_april.center().toPoint());
+  EXPECT_EQ(form.Calendar->Date(), 2024y / April / 1);
+  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 4, 1));  // a day of the next month turns to it
+  calendar->SelectDate(QDate(2024, 3, 15));
+  QTest::keyClick(calendar, Qt::Key_Right);
+  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 16);
+  QTest::keyClick(calendar, Qt::Key_Down);
+  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 23);
+  QTest::keyClick(calendar, Qt::Key_PageDown);
+  EXPECT_EQ(form.Calendar->Date(), 2024y / April / 23);
+  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 4, 1));
+}
+
+TEST_F(Controls, CalendarCannotBeTurnedBeforeItsFirstMonth) {
+  form.Calendar->SetDate(1582y / October / 20);
+  const auto arrows = CalendarWidget()->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  EXPECT_FALSE(arrows[0]->isEnabled());
+  QTest::keyClick(CalendarWidget(), Qt::Key_PageUp);
+  EXPECT_EQ(form.Calendar->Date(), 1582y / October / 15);
 }
 
 TEST_F(Controls, NothingInsideTheCalendarIsATabStop) {

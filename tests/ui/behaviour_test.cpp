@@ -39,7 +39,7 @@ TEST_F(MainWindow, StartsWithTheYearsListedAndTheCurrentYearSelected) {
   EXPECT_TRUE(DayBox()->text().isEmpty());
   EXPECT_TRUE(MonthBox()->text().isEmpty());
   EXPECT_FALSE(Calculate()->isVisible());
-  EXPECT_EQ(Calendar()->selectedDate(), QDate(2025, 6, 15));
+  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2025, 6, 15));
   EXPECT_EQ(EasterMonth, 0);
   EXPECT_EQ(EasterDay, 0);
 }
@@ -51,7 +51,7 @@ TEST_F(MainWindow, SelectsNoRowWhenTheCurrentYearIsNotListed) {
     EXPECT_TRUE(YearList()->selectedItems().isEmpty());
     EXPECT_FALSE(Calculate()->isVisible());
     EXPECT_TRUE(YearBox()->text().isEmpty());
-    EXPECT_EQ(Calendar()->selectedDate(),
+    EXPECT_EQ(Calendar()->SelectedDate(),
               QDate(int(today.year()), unsigned(today.month()), unsigned(today.day())));
   }
 }
@@ -111,9 +111,9 @@ TEST_P(MainWindowIn, ShowsEasterSundayOfTheSelectedYear) {
     EXPECT_FALSE(PressCalculate().has_value()) << c.year;
     EXPECT_EQ(DayBox()->text(), QString::fromUtf8(c.day_text));
     EXPECT_EQ(MonthBox()->text(), QString::fromUtf8(c.month_text));
-    EXPECT_EQ(Calendar()->selectedDate(), c.date);
-    EXPECT_EQ(Calendar()->monthShown(), c.date.month());
-    EXPECT_EQ(Calendar()->yearShown(), c.date.year());
+    EXPECT_EQ(Calendar()->SelectedDate(), c.date);
+    EXPECT_EQ(Calendar()->ShownMonth().month(), c.date.month());
+    EXPECT_EQ(Calendar()->ShownMonth().year(), c.date.year());
     EXPECT_EQ(EasterMonth, c.date.month());
     EXPECT_EQ(EasterDay, c.date.day());
   }
@@ -136,7 +136,7 @@ TEST_F(MainWindow, ReadsTheYearBoxAsTypedOnceCalcularIsVisible) {
         std::pair{"09006", QDate(9006, 4, 20)}}) {
     TypeYear(typed);
     EXPECT_FALSE(PressCalculate().has_value()) << typed;
-    EXPECT_EQ(Calendar()->selectedDate(), date) << typed;
+    EXPECT_EQ(Calendar()->SelectedDate(), date) << typed;
   }
 }
 
@@ -174,7 +174,7 @@ TEST_P(MainWindowFailure, IsReportedInAnErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(MonthBox()->text(), QString::fromUtf8(c.month_text));
   EXPECT_EQ(EasterMonth, c.easter_month);
   EXPECT_EQ(EasterDay, c.easter_day);
-  EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
+  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
   EXPECT_EQ(YearBox()->text(), QString::fromUtf8(c.typed));
   EXPECT_EQ(YearList()->count(), 71);
   EXPECT_TRUE(Window()->isActiveWindow());
@@ -224,7 +224,7 @@ TEST_F(MainWindow, AMegabytePasteIsReportedAndTheWindowStaysUsable) {
   EXPECT_LT(box->text.size(), 1000);
   TypeYear("2029");
   EXPECT_FALSE(PressCalculate().has_value());
-  EXPECT_EQ(Calendar()->selectedDate(), QDate(2029, 4, 1));
+  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2029, 4, 1));
   EXPECT_EQ(YearList()->count(), 71);
 }
 
@@ -235,7 +235,7 @@ TEST_F(MainWindow, TypingInTheResultBoxesChangesNothingElse) {
   QTest::keyClicks(MonthBox(), "y");
   EXPECT_EQ(EasterMonth, 3);
   EXPECT_EQ(EasterDay, 31);
-  EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
+  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
 }
 
 }  // namespace

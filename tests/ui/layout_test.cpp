@@ -119,14 +119,10 @@ TEST_F(MainWindow, SalirShowsAClosePictureAndCalcularNone) {
   EXPECT_FALSE(Calculate()->isDefault() || Calculate()->autoDefault());
 }
 
-TEST_F(MainWindow, CalendarShowsOneMonthWithoutWeekNumbers) {
-  QCalendarWidget* calendar = Calendar();
-  EXPECT_EQ(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
-  EXPECT_EQ(calendar->selectionMode(), QCalendarWidget::SingleSelection);
-  EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);  // Spanish settings
-  auto* today_line = Control<QWidget>("MonthCalendar1")->findChild<QLabel*>();
-  ASSERT_NE(today_line, nullptr);
-  EXPECT_EQ(today_line->text(), "Hoy: 15/6/25");
+TEST_F(MainWindow, CalendarFollowsTheRegionalSettingsAndShowsToday) {
+  EXPECT_EQ(Calendar()->FirstDayOfWeek(), Qt::Monday);  // Spanish settings
+  EXPECT_EQ(Calendar()->TodayLine(), "Hoy: 15/6/25");
+  EXPECT_EQ(Calendar()->ShownMonth(), QDate(2025, 6, 1));
 }
 
 // The Tab order, from wherever the focus is, as the names of the controls it visits.

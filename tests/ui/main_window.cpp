@@ -27,8 +27,8 @@ void MainWindow::Open(std::chrono::year_month_day today) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
 }
 
-QCalendarWidget* MainWindow::Calendar() const {
-  return Control<QWidget>("MonthCalendar1")->findChild<QCalendarWidget*>();
+platform::MonthCalendarWidget* MainWindow::Calendar() const {
+  return dynamic_cast<platform::MonthCalendarWidget*>(Control<QWidget>("MonthCalendar1"));
 }
 
 void MainWindow::ClickYear(const QString& year) {

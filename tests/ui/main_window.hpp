@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCalendarWidget>
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/month_calendar_widget.hpp"
 #include "ui/Unit1.hpp"
 #include "window_driver.hpp"
 
@@ -39,7 +39,7 @@ class MainWindow : public testing::Test {
   QLineEdit* MonthBox() const { return Control<QLineEdit>("EdMes"); }
   QPushButton* Calculate() const { return Control<QPushButton>("BtCal"); }
   QPushButton* Exit() const { return Control<QPushButton>("BtSalir"); }
-  QCalendarWidget* Calendar() const;
+  platform::MonthCalendarWidget* Calendar() const;
 
   void ClickYear(const QString& year);
   // Replaces the year box's text by typing, as a user would after selecting all of it.

@@ -32,7 +32,8 @@ class Soak : public MainWindow {
  protected:
   // One press of the day: which kind of input it gets depends on its number.
   void Press(int n) {
-    static const char* const kGood[] = {"2024", "1583", "9999", " 2029", "1818", "+2038", "0002000"};
+    static const char* const kGood[] = {"2024", "1583",  "9999",   " 2029",
+                                        "1818", "+2038", "0002000"};
     static const char* const kBad[] = {"", "abc", "2024 ", "%s%n%1", "0x7E8", "2147483648", "--1"};
     static const char* const kOutOfRange[] = {"24", "1500", "-1", "10000", "2147483647", "0"};
     switch (n % 10) {
@@ -81,15 +82,16 @@ class Soak : public MainWindow {
     QApplication::clipboard()->clear();
     ClickYear("2024");
     EXPECT_FALSE(PressCalculate().has_value());
-    EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
     return ResidentBytes();
   }
 };
 
 TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   ClickYear("2024");
-  for (int n = 0; n < 200; ++n) Press(n);  // warm up: fonts, caches, the first error boxes
-  Press(1009);                             // and one megabyte paste
+  for (int n = 0; n < 200; ++n)
+    Press(n);   // warm up: fonts, caches, the first error boxes
+  Press(1009);  // and one megabyte paste
   const long before = ResidentAfterChoosing2024();
 
   const int presses = PressesWanted();
