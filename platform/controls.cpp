@@ -1,6 +1,5 @@
 #include "platform/controls.hpp"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -23,6 +23,14 @@ long ResidentBytes() {
   return resident_pages * sysconf(_SC_PAGESIZE);
 }
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory there says nothing about
+// leaks; LeakSanitizer checks for them in that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
 int PressesWanted() {
   const char* wanted = std::getenv("PASCUA_SOAK_PRESSES");
   return wanted != nullptr ? std::atoi(wanted) : 10'000;
@@ -106,7 +114,7 @@ TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   std::printf("soak: %d presses, resident %.1f MB before, %.1f MB after, growth %+.2f MB\n",
               presses, before / 1048576.0, after / 1048576.0, growth_mb);
   RecordProperty("resident_growth_kb", static_cast<int>((after - before) / 1024));
-  EXPECT_LE(after - before, 2L * 1024 * 1024);
+  if (kResidentMemoryIsMeaningful) EXPECT_LE(after - before, 2L * 1024 * 1024);
 }
 
 }  // namespace
