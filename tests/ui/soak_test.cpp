@@ -114,7 +114,9 @@ TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   std::printf("soak: %d presses, resident %.1f MB before, %.1f MB after, growth %+.2f MB\n",
               presses, before / 1048576.0, after / 1048576.0, growth_mb);
   RecordProperty("resident_growth_kb", static_cast<int>((after - before) / 1024));
-  if (kResidentMemoryIsMeaningful) EXPECT_LE(after - before, 2L * 1024 * 1024);
+  if (kResidentMemoryIsMeaningful) {
+    EXPECT_LE(after - before, 2L * 1024 * 1024);
+  }
 }
 
 }  // namespace
