@@ -56,7 +56,6 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   }
   connect(previous_, &QToolButton::clicked, this, [this] { ShowMonth(shown_.addMonths(-1)); });
   connect(next_, &QToolButton::clicked, this, [this] { ShowMonth(shown_.addMonths(1)); });
-  PrepareTexts();
 }
 
 QString MonthCalendarWidget::TodayLine() const {
@@ -134,9 +133,11 @@ void MonthCalendarWidget::PrepareTexts() {
     day_names_[i].setText(locale().dayName(day_of_week, QLocale::ShortFormat));
     day_names_[i].prepare(QTransform(), names);
   }
+  texts_prepared_ = true;
 }
 
 void MonthCalendarWidget::paintEvent(QPaintEvent* /*event*/) {
+  if (!texts_prepared_) PrepareTexts();
   const Layout layout = ComputeLayout();
   QPainter painter(this);
   const QPalette& colours = palette();
@@ -236,7 +237,7 @@ void MonthCalendarWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
     first_day_ = locale().firstDayOfWeek();
-    PrepareTexts();
+    texts_prepared_ = false;
     update();
   }
 }

@@ -51,7 +51,9 @@ class MonthCalendarWidget : public QWidget {
   QDate DateAt(QPoint point) const;
   void ShowMonth(QDate any_day_of_it);
   void Select(QDate date);  // a user's choice: kept inside the range
-  void PrepareTexts();      // the texts that do not change from one paint to the next
+  // Lays out the texts that do not change from one paint to the next; done at the first paint
+  // after the font or the regional settings change, not at start-up.
+  void PrepareTexts();
 
   QToolButton* previous_;
   QToolButton* next_;
@@ -61,6 +63,7 @@ class MonthCalendarWidget : public QWidget {
   Qt::DayOfWeek first_day_;
   std::array<QStaticText, 32> day_numbers_;  // "1" to "31", laid out once
   std::array<QStaticText, 7> day_names_;     // from the first day of the week on
+  bool texts_prepared_ = false;
 };
 
 }  // namespace platform
