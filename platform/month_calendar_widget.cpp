@@ -25,6 +25,14 @@ QFont Resized(QFont font, int pixel_delta, bool bold) {
   return font;
 }
 
+// The cell of the day at an index of the six weeks, counted from the top left along the rows.
+QRectF CellRect(const QRectF& grid, qint64 index) {
+  const qreal column_width = grid.width() / kDaysPerWeek;
+  const qreal row_height = grid.height() / kWeeks;
+  return QRectF(grid.left() + (index % kDaysPerWeek) * column_width,
+                grid.top() + (index / kDaysPerWeek) * row_height, column_width, row_height);
+}
+
 QDate Clamped(QDate date) {
   return std::clamp(date, MonthCalendarWidget::FirstDate(), MonthCalendarWidget::LastDate());
 }
@@ -113,11 +121,7 @@ QDate MonthCalendarWidget::DateAt(QPoint point) const {
 QRectF MonthCalendarWidget::DayRect(QDate date) const {
   const qint64 index = FirstCellDate().daysTo(date);
   if (index < 0 || index >= kWeeks * kDaysPerWeek) return {};
-  const QRectF grid = ComputeLayout().grid;
-  const qreal column_width = grid.width() / kDaysPerWeek;
-  const qreal row_height = grid.height() / kWeeks;
-  return QRectF(grid.left() + (index % kDaysPerWeek) * column_width,
-                grid.top() + (index / kDaysPerWeek) * row_height, column_width, row_height);
+  return CellRect(ComputeLayout().grid, index);
 }
 
 void MonthCalendarWidget::PrepareTexts() {
@@ -166,32 +170,28 @@ void MonthCalendarWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.drawLine(4, layout.day_names.bottom() + 1, width() - 5, layout.day_names.bottom() + 1);
 
   // Six weeks of days.
-  const qreal row_height = layout.grid.height() / kWeeks;
   painter.setFont(font());
   QDate date = FirstCellDate();
-  for (int row = 0; row < kWeeks; ++row) {
-    for (int column = 0; column < kDaysPerWeek; ++column, date = date.addDays(1)) {
-      const QRectF cell(layout.grid.left() + column * column_width,
-                        layout.grid.top() + row * row_height, column_width, row_height);
-      const bool in_month = date.month() == shown_.month();
-      const bool in_range = date >= FirstDate() && date <= LastDate();
-      if (date == selected_) {
-        painter.fillRect(cell.adjusted(1, 1, -1, -1), colours.highlight());
-        painter.setPen(colours.color(QPalette::HighlightedText));
-      } else {
-        painter.setPen(in_month && in_range ? colours.color(QPalette::Text)
-                                            : colours.color(QPalette::PlaceholderText));
-      }
-      const QStaticText& number = day_numbers_[date.day()];
-      const QSizeF size = number.size();
-      painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2), number);
-      if (date == today_) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kTodayMark, 1.5));
-        painter.drawEllipse(cell.adjusted(2, 1.5, -2, -1.5));
-        painter.restore();
-      }
+  for (int index = 0; index < kWeeks * kDaysPerWeek; ++index, date = date.addDays(1)) {
+    const QRectF cell = CellRect(layout.grid, index);
+    const bool in_month = date.month() == shown_.month();
+    const bool in_range = date >= FirstDate() && date <= LastDate();
+    if (date == selected_) {
+      painter.fillRect(cell.adjusted(1, 1, -1, -1), colours.highlight());
+      painter.setPen(colours.color(QPalette::HighlightedText));
+    } else {
+      painter.setPen(in_month && in_range ? colours.color(QPalette::Text)
+                                          : colours.color(QPalette::PlaceholderText));
+    }
+    const QStaticText& number = day_numbers_[date.day()];
+    const QSizeF size = number.size();
+    painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2), number);
+    if (date == today_) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(kTodayMark, 1.5));
+      painter.drawEllipse(cell.adjusted(2, 1.5, -2, -1.5));
+      painter.restore();
     }
   }
 
