@@ -1,5 +1,7 @@
-// Nanoseconds per EasterSunday call, over consecutive years (the common case of a table) and over
-// random years (no help from the branch predictor).
+// Nanoseconds per Easter Sunday, over consecutive years (the common case of a table) and over
+// random years (no help from the caches or the branch predictor). Side by side: EasterSunday, the
+// steps its tables are built from, and the floor, a loop around a function that does next to
+// nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,20 +9,26 @@
 #include <random>
 #include <vector>
 
+#include "easter/computus_steps.hpp"
 #include "easter/easter.hpp"
 
 namespace {
 
+easter::EasterDate Floor(std::int32_t year) {
+  return {3, year};
+}
+
+template <easter::EasterDate (*Easter)(std::int32_t)>
 void ConsecutiveYears(benchmark::State& state) {
   std::int32_t year = 1583;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(easter::EasterSunday(year));
+    benchmark::DoNotOptimize(Easter(year));
     ++year;
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ConsecutiveYears);
 
+template <easter::EasterDate (*Easter)(std::int32_t)>
 void RandomYears(benchmark::State& state) {
   std::mt19937 generator{20240331};
   std::uniform_int_distribution<std::int32_t> any_year{std::numeric_limits<std::int32_t>::min(),
@@ -30,12 +38,18 @@ void RandomYears(benchmark::State& state) {
     year = any_year(generator);
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(easter::EasterSunday(years[next]));
+    benchmark::DoNotOptimize(Easter(years[next]));
     next = (next + 1) & (years.size() - 1);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(RandomYears);
+
+BENCHMARK(ConsecutiveYears<easter::EasterSunday>)->Name("ConsecutiveYears/EasterSunday");
+BENCHMARK(RandomYears<easter::EasterSunday>)->Name("RandomYears/EasterSunday");
+BENCHMARK(ConsecutiveYears<easter::detail::EasterByTheSteps>)->Name("ConsecutiveYears/Steps");
+BENCHMARK(RandomYears<easter::detail::EasterByTheSteps>)->Name("RandomYears/Steps");
+BENCHMARK(ConsecutiveYears<Floor>)->Name("ConsecutiveYears/Floor");
+BENCHMARK(RandomYears<Floor>)->Name("RandomYears/Floor");
 
 }  // namespace
 

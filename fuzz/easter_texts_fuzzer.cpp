@@ -1,11 +1,13 @@
-// Any 32-bit year through EasterSunday and the result texts: a date between 22 March and
-// 25 April that repeats with the 5,700,000-year cycle, and texts that hold exactly their pieces.
+// Any 32-bit year through EasterSunday and the result texts: the date of Knuth's steps, between
+// 22 March and 25 April, repeating with the 5,700,000-year cycle, and texts that hold exactly
+// their pieces.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "easter/computus_steps.hpp"
 #include "easter/easter.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    size - sizeof year);
 
   const easter::EasterDate easter = easter::EasterSunday(year);
+  if (!(easter == easter::detail::EasterByTheSteps(year))) std::abort();
   const bool in_window = (easter.month == 3 && easter.day >= 22 && easter.day <= 31) ||
                          (easter.month == 4 && easter.day >= 1 && easter.day <= 25);
   if (!in_window) std::abort();

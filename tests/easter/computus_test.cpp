@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "easter/computus_steps.hpp"
 #include "easter/easter.hpp"
 
 namespace easter {
@@ -70,8 +71,8 @@ EasterDate TruncatingComputus(std::int32_t year) {
 
 constexpr std::int32_t kLastYearBeforeFiveYearsWrap = 429'496'729;
 
-static_assert(EasterSunday(2024) == EasterDate{3, 31});
-static_assert(EasterSunday(2038) == EasterDate{4, 25});
+static_assert(detail::EasterByTheSteps(2024) == EasterDate{3, 31});
+static_assert(detail::EasterByTheSteps(2038) == EasterDate{4, 25});
 
 struct YearCase {
   const char* name;
@@ -87,6 +88,7 @@ class EasterSundayOf : public testing::TestWithParam<YearCase> {};
 
 TEST_P(EasterSundayOf, GivesTheExpectedDate) {
   EXPECT_EQ(EasterSunday(GetParam().year), GetParam().easter);
+  EXPECT_EQ(detail::EasterByTheSteps(GetParam().year), GetParam().easter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +121,7 @@ TEST(EasterSunday, AgreesWithAnIndependentMethodOverOneWholeCycle) {
   for (std::int32_t year = 0; year < kGregorianEasterCycle; ++year) {
     const EasterDate easter = EasterSunday(year);
     ASSERT_EQ(easter, AnonymousGregorianEaster(year)) << "year " << year;
+    ASSERT_EQ(detail::EasterByTheSteps(year), easter) << "year " << year;
     ASSERT_TRUE(IsBetween22MarchAnd25April(easter)) << "year " << year;
   }
 }
@@ -157,6 +160,26 @@ TEST(EasterSunday, RepeatsWithTheGregorianCycleForAllYears) {
     EXPECT_EQ(EasterSunday(year), EasterSunday(YearInFirstCycle(year))) << "year " << year;
     return !testing::Test::HasFailure();
   });
+}
+
+TEST(EasterSunday, ReadsTheDateOfTheStepsForAllYears) {
+  ForSampleOfAllYears([](std::int32_t year) {
+    EXPECT_EQ(EasterSunday(year), detail::EasterByTheSteps(year)) << "year " << year;
+    return !testing::Test::HasFailure();
+  });
+}
+
+// The lookup splits years into blocks of 2^21 counted from the smallest year; a slip in a block's
+// start would show first at its edges.
+TEST(EasterSunday, ReadsTheDateOfTheStepsOnBothSidesOfEveryBlockEdge) {
+  constexpr std::int64_t kBlockYears = std::int64_t{1} << 21;
+  for (std::int64_t edge = std::numeric_limits<std::int32_t>::min() + kBlockYears;
+       edge <= std::numeric_limits<std::int32_t>::max(); edge += kBlockYears) {
+    for (const std::int64_t year : {edge - 1, edge}) {
+      const auto year32 = static_cast<std::int32_t>(year);
+      ASSERT_EQ(EasterSunday(year32), detail::EasterByTheSteps(year32)) << "year " << year;
+    }
+  }
 }
 
 TEST(EasterSunday, KeepsTheTruncatingResultsWhereTheyWereRight) {
