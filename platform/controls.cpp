@@ -39,7 +39,6 @@ void ApplyFontColor(QWidget& widget, TColor color) {
 TControl::TControl(TForm& owner, QWidget* widget, const ControlProperties& properties)
     : owner_(owner),
       widget_(widget),
-      name_(properties.Name),
       tab_order_(properties.TabOrder),
       tab_stop_(properties.TabStop && properties.TabOrder >= 0) {
   widget->setObjectName(ToQString(properties.Name));
@@ -54,6 +53,10 @@ TControl::TControl(TForm& owner, QWidget* widget, const ControlProperties& prope
 }
 
 TControl::~TControl() = default;
+
+String TControl::Name() const {
+  return FromQString(widget_->objectName());
+}
 
 bool TControl::Visible() const {
   return !widget_->isHidden();

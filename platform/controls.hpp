@@ -48,7 +48,7 @@ class TControl : public TObject {
  public:
   ~TControl() override;
 
-  const String& Name() const { return name_; }
+  String Name() const;
   int TabOrder() const { return tab_order_; }
   bool TabStop() const { return tab_stop_; }
 
@@ -66,7 +66,6 @@ class TControl : public TObject {
  private:
   TForm& owner_;
   QWidget* widget_;
-  String name_;
   int tab_order_;
   bool tab_stop_;
 };

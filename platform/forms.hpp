@@ -60,7 +60,6 @@ class TForm : public TObject {
 
   std::unique_ptr<FormWindow> window_;
   std::vector<std::unique_ptr<TControl>> controls_;
-  bool activated_ = false;
 };
 
 }  // namespace platform

@@ -99,9 +99,10 @@ QDate MonthCalendarWidget::FirstCellDate() const {
 
 MonthCalendarWidget::Layout MonthCalendarWidget::ComputeLayout() const {
   Layout layout;
-  const int title_height = QFontMetrics(Resized(font(), 0, true)).height() + 8;
+  const int bold_height = QFontMetrics(Resized(font(), 0, true)).height();
+  const int title_height = bold_height + 8;
   const int names_height = QFontMetrics(Resized(font(), -2, false)).height() + 4;
-  const int today_height = QFontMetrics(Resized(font(), 0, true)).height() + 4;
+  const int today_height = bold_height + 4;
   layout.title = QRect(0, 0, width(), title_height);
   layout.day_names = QRect(0, title_height, width(), names_height);
   const int grid_top = title_height + names_height + 1;

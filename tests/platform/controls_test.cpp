@@ -76,6 +76,13 @@ TEST_F(Controls, AppendingAndSelectingRowsRaisesNoEvent) {
   EXPECT_EQ(form.list_clicks, 0);
 }
 
+TEST_F(Controls, EachControlCarriesTheNameItsDefinitionGives) {
+  EXPECT_EQ(form.List->Name(), "List");
+  EXPECT_EQ(form.Calendar->Name(), "Calendar");
+  EXPECT_EQ(form.Edit->Name(), "Edit");
+  EXPECT_EQ(form.Edit->Handle()->objectName(), QStringLiteral("Edit"));
+}
+
 TEST_F(Controls, SelectingARowScrollsItIntoView) {
   form.List->SetItemIndex(19);
   QListWidget* list = ListWidget();
