@@ -1,7 +1,6 @@
 // Nanoseconds per Easter Sunday, over consecutive years (the common case of a table) and over
-// random years (no help from the caches or the branch predictor). Side by side: EasterSunday, the
-// steps its tables are built from, and the floor, a loop around a function that does next to
-// nothing.
+// random years (no help from the caches or the branch predictor), beside the floor: a loop around a
+// function that does next to nothing. The figures are for the record; there is no target.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,7 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "easter/computus_steps.hpp"
 #include "easter/easter.hpp"
 
 namespace {
@@ -46,8 +44,6 @@ void RandomYears(benchmark::State& state) {
 
 BENCHMARK(ConsecutiveYears<easter::EasterSunday>)->Name("ConsecutiveYears/EasterSunday");
 BENCHMARK(RandomYears<easter::EasterSunday>)->Name("RandomYears/EasterSunday");
-BENCHMARK(ConsecutiveYears<easter::detail::EasterByTheSteps>)->Name("ConsecutiveYears/Steps");
-BENCHMARK(RandomYears<easter::detail::EasterByTheSteps>)->Name("RandomYears/Steps");
 BENCHMARK(ConsecutiveYears<Floor>)->Name("ConsecutiveYears/Floor");
 BENCHMARK(RandomYears<Floor>)->Name("RandomYears/Floor");
 

@@ -1,10 +1,14 @@
-# Where `cmake --install` (and so the package) puts the program and its desktop files.
+# Where `cmake --install` (and so the package) puts the program and its desktop files. The desktop
+# entry and the AppStream metadata take the application ID and the version from this build.
 include(GNUInstallDirs)
 
+configure_file(data/pascua.desktop.in "data/${PASCUA_APP_ID}.desktop" @ONLY)
+configure_file(data/pascua.metainfo.xml.in "data/${PASCUA_APP_ID}.metainfo.xml" @ONLY)
+
 install(TARGETS pascua RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(FILES "data/${PASCUA_APP_ID}.desktop"
+install(FILES "${PROJECT_BINARY_DIR}/data/${PASCUA_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "data/${PASCUA_APP_ID}.metainfo.xml"
+install(FILES "${PROJECT_BINARY_DIR}/data/${PASCUA_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "data/${PASCUA_APP_ID}.svg"
+install(FILES data/pascua.svg RENAME "${PASCUA_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")

@@ -5,7 +5,6 @@ namespace easter {
 namespace {
 constexpr std::string_view kDayPrefix = "   Día  ";
 constexpr std::string_view kMonthPrefix = " de ";
-constexpr std::string_view kDateSeparator = "/";
 }  // namespace
 
 std::string MonthName(std::int32_t month) {
@@ -31,12 +30,12 @@ std::string MonthText(std::int32_t month) {
   return text;
 }
 
-std::string CalendarDateText(std::int32_t day, std::int32_t month, std::string_view yearText) {
+std::string CalendarDateText(std::int32_t day, std::int32_t month, std::string_view year_text) {
   std::string text = std::to_string(day);
-  text += kDateSeparator;
+  text += kCalendarDateSeparator;
   text += std::to_string(month);
-  text += kDateSeparator;
-  text += yearText;
+  text += kCalendarDateSeparator;
+  text += year_text;
   return text;
 }
 

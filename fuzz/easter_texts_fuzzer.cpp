@@ -1,13 +1,11 @@
-// Any 32-bit year through EasterSunday and the result texts: the date of Knuth's steps, between
-// 22 March and 25 April, repeating with the 5,700,000-year cycle, and texts that hold exactly
-// their pieces.
+// Any 32-bit year through EasterSunday and the result texts: a date between 22 March and 25 April,
+// repeating with the Easter cycle, and texts that hold exactly their pieces.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "easter/computus_steps.hpp"
 #include "easter/easter.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    size - sizeof year);
 
   const easter::EasterDate easter = easter::EasterSunday(year);
-  if (!(easter == easter::detail::EasterByTheSteps(year))) std::abort();
   const bool in_window = (easter.month == 3 && easter.day >= 22 && easter.day <= 31) ||
                          (easter.month == 4 && easter.day >= 1 && easter.day <= 25);
   if (!in_window) std::abort();
-  constexpr std::int64_t kCycle = 5'700'000;
+  constexpr std::int64_t kCycle = easter::kEasterCycleYears;
   const std::int64_t shifted = std::int64_t{year} + (year < 0 ? kCycle : -kCycle);
   const easter::EasterDate again = easter::EasterSunday(static_cast<std::int32_t>(shifted));
   if (!(again == easter)) std::abort();

@@ -9,19 +9,21 @@
 
 namespace {
 
-using platform::TDateOrder;
+// Short-date formats with each order of the three numbers, the first letter deciding.
+enum Order { kDayFirst, kMonthFirst, kYearFirst };
+constexpr const char* kFormats[] = {"d/M/yy", "M/d/yyyy", "yyyy-MM-dd"};
 
-std::string Written(platform::TDate date, const platform::TFormatSettings& settings) {
+std::string Written(platform::TDate date, Order order, char separator) {
   const std::string year = std::to_string(static_cast<int>(date.year()));
   const std::string month = std::to_string(static_cast<unsigned>(date.month()));
   const std::string day = std::to_string(static_cast<unsigned>(date.day()));
-  const std::string sep(1, settings.DateSeparator);
-  switch (settings.DateOrder) {
-    case TDateOrder::DayMonthYear:
+  const std::string sep(1, separator);
+  switch (order) {
+    case kDayFirst:
       return day + sep + month + sep + year;
-    case TDateOrder::MonthDayYear:
+    case kMonthFirst:
       return month + sep + day + sep + year;
-    case TDateOrder::YearMonthDay:
+    case kYearFirst:
       return year + sep + month + sep + day;
   }
   return {};
@@ -31,10 +33,9 @@ std::string Written(platform::TDate date, const platform::TFormatSettings& setti
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  constexpr TDateOrder kOrders[] = {TDateOrder::DayMonthYear, TDateOrder::MonthDayYear,
-                                    TDateOrder::YearMonthDay};
   constexpr char kSeparators[] = {'/', '.', '-', ' '};
-  const platform::TFormatSettings settings{kOrders[data[0] % 3], kSeparators[(data[0] / 3) % 4]};
+  const auto order = static_cast<Order>(data[0] % 3);
+  const platform::TFormatSettings settings{kFormats[order], kSeparators[(data[0] / 3) % 4]};
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   platform::TDate date;
   try {
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const int year = static_cast<int>(date.year());
   if (!date.ok() || year < 1 || year > 9999) std::abort();
-  if (platform::StrToDate(Written(date, settings), settings) != date) std::abort();
+  const std::string written = Written(date, order, settings.DateSeparator);
+  if (platform::StrToDate(written, settings) != date) std::abort();
   return 0;
 }

@@ -42,16 +42,16 @@ QString ErrorBoxText(const String& message) {
 }  // namespace
 
 struct TApplication::QtApplication {
-  explicit QtApplication(const char* programPath)
-      : arguments{const_cast<char*>(programPath), nullptr},
+  explicit QtApplication(const char* program_path)
+      : arguments{const_cast<char*>(program_path), nullptr},
         application(argument_count, arguments.data()) {}
   int argument_count = 1;
   std::array<char*, 2> arguments;
   QApplication application;
 };
 
-TApplication::TApplication(const char* programPath)
-    : qt_(std::make_unique<QtApplication>(programPath)) {
+TApplication::TApplication(const char* program_path)
+    : qt_(std::make_unique<QtApplication>(program_path)) {
   SubstituteFonts();
   Application = this;
 }

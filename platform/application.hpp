@@ -14,7 +14,7 @@ namespace platform {
 class TApplication {
  public:
   // Starts Qt with no command-line arguments but the program's own path.
-  explicit TApplication(const char* programPath);
+  explicit TApplication(const char* program_path);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;

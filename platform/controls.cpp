@@ -89,14 +89,18 @@ int TStrings::Count() const {
 }
 
 String TStrings::operator[](int index) const {
-  return FromQString(list_.item(index)->text());
+  const QListWidgetItem* row = list_.item(index);
+  if (row == nullptr) {
+    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  return FromQString(row->text());
 }
 
 TListBox::TListBox(TForm& owner, const ControlProperties& properties)
     : TControl(owner, new ListBoxWidget(owner.ClientHandle()), properties),
       list_(static_cast<ListBoxWidget*>(Handle())),
       items_(*list_, properties.ItemHeight) {
-  list_->onUserSelection = [this] { CallHandler(OnClick, this); };
+  list_->on_user_selection = [this] { CallHandler(OnClick, this); };
 }
 
 int TListBox::ItemIndex() const {

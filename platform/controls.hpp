@@ -78,10 +78,11 @@ class TLabel : public TControl {
 // The rows of a list.
 class TStrings {
  public:
-  explicit TStrings(QListWidget& list, int itemHeight) : list_(list), item_height_(itemHeight) {}
+  explicit TStrings(QListWidget& list, int item_height) : list_(list), item_height_(item_height) {}
   // Appends a row at the end; raises no event.
   void Add(const String& text);
   int Count() const;
+  // The text of a row; an index outside the rows throws EStringListError.
   String operator[](int index) const;
   int ItemHeight() const { return item_height_; }
 

@@ -1,7 +1,8 @@
 #include "platform/conversions.hpp"
 
+#include <algorithm>
 #include <array>
-#include <limits>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,23 @@ EConvertError NotAnInteger(const String& text) {
 
 EConvertError NotADate(const String& text) {
   return EConvertError("'" + text + "' is not a valid date");
+}
+
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+DateOrder DateOrderOf(std::string_view short_date_format) {
+  const std::size_t first = short_date_format.find_first_of("dDmMyY");
+  if (first == std::string_view::npos) return DateOrder::MonthDayYear;
+  switch (short_date_format[first]) {
+    case 'd':
+    case 'D':
+      return DateOrder::DayMonthYear;
+    case 'y':
+    case 'Y':
+      return DateOrder::YearMonthDay;
+    default:
+      return DateOrder::MonthDayYear;
+  }
 }
 
 // Walks through a date text, one piece at a time.
@@ -66,26 +84,18 @@ String IntToStr(std::int32_t value) {
 }
 
 std::int32_t StrToInt(const String& text) {
-  std::size_t pos = 0;
-  while (pos < text.size() && text[pos] == ' ')
-    ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    ++pos;
+  const char* first = text.data() + std::min(text.find_first_not_of(' '), text.size());
+  const char* const last = text.data() + text.size();
+  // std::from_chars reads a minus sign itself, but no plus sign: that one is passed over here, and
+  // must be followed by a digit (so that "+-1" stays refused).
+  if (first != last && *first == '+') {
+    ++first;
+    if (first == last || !IsDigit(*first)) throw NotAnInteger(text);
   }
-  if (pos == text.size()) throw NotAnInteger(text);
-  // The magnitude may reach 2^31 for the smallest value; beyond that the text is out of range.
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (; pos < text.size(); ++pos) {
-    if (!IsDigit(text[pos])) throw NotAnInteger(text);
-    magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > kLimit) throw NotAnInteger(text);
-  }
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<std::int32_t>::max()) throw NotAnInteger(text);
-  return static_cast<std::int32_t>(value);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc{} || end != last) throw NotAnInteger(text);
+  return value;
 }
 
 TDate StrToDate(const String& text, const TFormatSettings& settings) {
@@ -103,14 +113,14 @@ TDate StrToDate(const String& text, const TFormatSettings& settings) {
   if (!reader.AtEnd()) throw NotADate(text);
 
   int year = 0, month = 0, day = 0;
-  switch (settings.DateOrder) {
-    case TDateOrder::DayMonthYear:
+  switch (DateOrderOf(settings.ShortDateFormat)) {
+    case DateOrder::DayMonthYear:
       day = numbers[0], month = numbers[1], year = numbers[2];
       break;
-    case TDateOrder::MonthDayYear:
+    case DateOrder::MonthDayYear:
       month = numbers[0], day = numbers[1], year = numbers[2];
       break;
-    case TDateOrder::YearMonthDay:
+    case DateOrder::YearMonthDay:
       year = numbers[0], month = numbers[1], day = numbers[2];
       break;
   }

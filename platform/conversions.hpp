@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/dates.hpp"
 #include "platform/system.hpp"
@@ -15,11 +16,11 @@ String IntToStr(std::int32_t value);
 // nothing more. Anything else throws EConvertError "'<text>' is not a valid integer value".
 std::int32_t StrToInt(const String& text);
 
-enum class TDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
-
-// How a date text is written: the order of its three numbers and the character between them.
+// How a date text is written. The first of the letters d, m and y in the short-date format (in
+// either case) gives the order of its three numbers: d for day, month, year; y for year, month,
+// day; m, or none of them, for month, day, year. The separator stands between the numbers.
 struct TFormatSettings {
-  TDateOrder DateOrder = TDateOrder::DayMonthYear;
+  std::string_view ShortDateFormat = "d/m/y";
   char DateSeparator = '/';
 };
 

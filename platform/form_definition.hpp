@@ -12,7 +12,7 @@
 namespace platform {
 
 template <class Form>
-using THandler = void (Form::*)(TObject* Sender);
+using THandler = void (Form::*)(TObject* sender);
 
 // The form's field that receives the control; its type decides the control's class.
 template <class Form>

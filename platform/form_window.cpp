@@ -42,7 +42,7 @@ bool FormWindow::event(QEvent* event) {
       // back from another program; only the first activation is passed on.
       if (!activated_) {
         activated_ = true;
-        if (onFirstActivation) onFirstActivation();
+        if (on_first_activation) on_first_activation();
       }
       break;
     default:

@@ -20,7 +20,7 @@ class FormWindow : public QScrollArea {
   void SetOuterSize(QSize size);
 
   // Called once, when the window first becomes the active window.
-  std::function<void()> onFirstActivation;
+  std::function<void()> on_first_activation;
 
  protected:
   bool event(QEvent* event) override;

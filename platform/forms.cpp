@@ -10,7 +10,7 @@
 namespace platform {
 
 TForm::TForm() : window_(std::make_unique<FormWindow>()) {
-  window_->onFirstActivation = [this] { Activated(); };
+  window_->on_first_activation = [this] { Activated(); };
 }
 
 // The window goes first: it takes the controls' widgets with it while the controls, which their

@@ -26,7 +26,7 @@ void ListBoxWidget::SelectRowQuietly(int row) {
 
 void ListBoxWidget::SelectionChanged() {
   ++selection_changes_;
-  if (!quiet_ && onUserSelection && !selectedItems().isEmpty()) onUserSelection();
+  if (!quiet_ && on_user_selection && !selectedItems().isEmpty()) on_user_selection();
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
@@ -35,8 +35,8 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
   // A click on the row that is already selected changes nothing, yet it is a selection too.
   const QListWidgetItem* clicked = itemAt(event->position().toPoint());
   if (selection_changes_ == changes_before && clicked != nullptr && clicked->isSelected() &&
-      onUserSelection) {
-    onUserSelection();
+      on_user_selection) {
+    on_user_selection();
   }
 }
 

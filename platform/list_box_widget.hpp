@@ -13,9 +13,9 @@ class ListBoxWidget : public QListWidget {
 
   // Called when the user selects a row with the mouse or the keyboard, including a click on the row
   // that is already selected.
-  std::function<void()> onUserSelection;
+  std::function<void()> on_user_selection;
 
-  // Selects a row, or none when the index is outside the rows, without calling onUserSelection.
+  // Selects a row, or none when the index is outside the rows, without calling on_user_selection.
   void SelectRowQuietly(int row);
 
  protected:

@@ -21,7 +21,7 @@ class TObject {
 };
 
 // An event handler; it receives the object that raised the event.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TNotifyEvent = std::function<void(TObject* sender)>;
 
 // A failure the platform reports to the user in its error box. The message is shown as it stands.
 class Exception : public std::exception {
@@ -37,6 +37,12 @@ class Exception : public std::exception {
 
 // A text that does not convert to the number or date asked for.
 class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// An index outside a list's rows.
+class EStringListError : public Exception {
  public:
   using Exception::Exception;
 };

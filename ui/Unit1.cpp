@@ -13,12 +13,10 @@ std::int32_t EasterDay = 0;
 
 namespace {
 
-constexpr int kFirstListedYear = 1980;
-constexpr int kLastListedYear = 2050;
-
-// The calendar reads the result back as easter::CalendarDateText writes it, day/month/year,
-// whatever the user's regional settings.
-constexpr TFormatSettings kResultDateFormat{TDateOrder::DayMonthYear, '/'};
+// The calendar reads the result back as easter::CalendarDateText writes it, whatever the user's
+// regional settings.
+constexpr TFormatSettings kResultDateFormat{easter::kCalendarDateFormat,
+                                            easter::kCalendarDateSeparator};
 
 }  // namespace
 
@@ -26,7 +24,7 @@ TForm1::TForm1() {
   LoadForm(*this, Form1Definition());
 }
 
-void TForm1::FormActivate(TObject* /*Sender*/) {
+void TForm1::FormActivate(TObject* /*sender*/) {
   InitForm();
 }
 
@@ -39,12 +37,12 @@ void TForm1::InitForm() {
   ListBox1->SetItemIndex(CurrentYear() - kFirstListedYear);
 }
 
-void TForm1::ListBox1Click(TObject* /*Sender*/) {
+void TForm1::ListBox1Click(TObject* /*sender*/) {
   EdAnn->SetText(ListBox1->Items()[ListBox1->ItemIndex()]);
   BtCal->SetVisible(true);
 }
 
-void TForm1::BtCalClick(TObject* /*Sender*/) {
+void TForm1::BtCalClick(TObject* /*sender*/) {
   const std::int32_t year = StrToInt(EdAnn->Text());
   const easter::EasterDate easter_sunday = easter::EasterSunday(year);
   EasterMonth = easter_sunday.month;

@@ -25,14 +25,18 @@ class TForm1 : public platform::TForm {
   platform::TLabel* Label2 = nullptr;
 
   // The handlers the form definition names.
-  void FormActivate(platform::TObject* Sender);
-  void ListBox1Click(platform::TObject* Sender);
-  void BtCalClick(platform::TObject* Sender);
+  void FormActivate(platform::TObject* sender);
+  void ListBox1Click(platform::TObject* sender);
+  void BtCalClick(platform::TObject* sender);
 
  private:
   void InitForm();
   void ShowResult();
 };
+
+// The years the list offers, in ascending order.
+inline constexpr int kFirstListedYear = 1980;
+inline constexpr int kLastListedYear = 2050;
 
 // The one main window, created at start-up.
 extern TForm1* Form1;

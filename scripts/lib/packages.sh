@@ -1,22 +1,29 @@
-# Installs the Debian packages the project needs, quietly and only when some are missing.
-# Sourced by scripts/run and scripts/test.
+# The Debian packages the project needs, by what needs them, and a function that installs those
+# of a list that are missing, quietly. Sourced by the scripts.
 
-PASCUA_PACKAGES=(
-  cmake ninja-build g++ clang-format     # build and format check
-  libgtest-dev libgmock-dev              # tests
-  libbenchmark-dev                       # benchmarks
-  qt6-base-dev                           # the window
+# Building the program and showing its window.
+PASCUA_PROGRAM_PACKAGES=(
+  cmake ninja-build g++ qt6-base-dev
   fonts-liberation2                      # the window's sans-serif face
-  xvfb xauth openbox xdotool x11-utils imagemagick  # the real-window test and screenshots
+)
+
+# A virtual desktop, for a window without a display, and screenshots of it.
+PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick)
+
+# Everything scripts/test runs, beyond the two lists above.
+PASCUA_TEST_PACKAGES=(
+  clang-format                           # the format check
+  libgtest-dev libgmock-dev              # tests
+  libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
   desktop-file-utils appstream dpkg-dev  # checking the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader test
   clang libclang-rt-14-dev               # the fuzzers (libFuzzer)
-  libx11-dev                             # the start-up benchmark
 )
 
+# ensure_packages PACKAGE...: installs those not installed yet (as root, or through sudo).
 ensure_packages() {
   local missing=() package
-  for package in "${PASCUA_PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -31,4 +38,9 @@ ensure_packages() {
     echo "  sudo apt-get install ${missing[*]}" >&2
     return 1
   fi
+}
+
+ensure_all_packages() {
+  ensure_packages "${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}" \
+    "${PASCUA_TEST_PACKAGES[@]}"
 }

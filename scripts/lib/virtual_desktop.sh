@@ -39,11 +39,11 @@ stop_virtual_desktop() {
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
 }
 
-# Waits until a window whose title contains the text is visible, and prints its id.
+# Waits up to 10 s until the process with the given id shows a window, and prints its id.
 wait_for_window() {
-  local title=$1 tries=0 id
+  local pid=$1 tries=0 id
   while true; do
-    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     tries=$((tries + 1))
     [ "$tries" -lt 200 ] || return 1

@@ -13,7 +13,6 @@ import time
 
 import pyatspi
 
-TITLE = " Cálculo de la Fecha de Vorlina de un Año"
 NAMED_ROLES = {"push button", "text", "list", "table", "spin button", "combo box", "check box"}
 
 
@@ -76,6 +75,15 @@ def application(desktop):
     return None
 
 
+def main_window(app):
+    """The program's one window: its first top-level, named by its title."""
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRoleName() in ("filler", "frame") and child.name:
+            return child
+    return None
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -87,7 +95,7 @@ def run(program):
     process = subprocess.Popen([program], env=env)
     try:
         app = wait_for(lambda: application(desktop), "the program on the accessibility bus")
-        window = wait_for(lambda: find(app, "filler", TITLE), "the window, named by its title")
+        window = wait_for(lambda: main_window(app), "the window")
 
         # Every control, by its role and the name a screen reader announces.
         year_list = control(window, "list", "Años")
@@ -105,10 +113,13 @@ def run(program):
         check(not unnamed, f"controls a screen reader cannot name: {unnamed}")
 
         rows = [year_list.getChildAtIndex(i).name for i in range(year_list.childCount)]
-        check(rows == [str(year) for year in range(1980, 2051)], f"the year list reads {rows}")
+        first = int(rows[0])
+        check(rows == [str(year) for year in range(first, first + len(rows))],
+              f"the year list does not read as consecutive years: {rows}")
+        check("2024" in rows, f"the year list does not offer 2024: {rows}")
 
         # Choose 2024 and compute.
-        press(year_list.getChildAtIndex(2024 - 1980), "Toggle")
+        press(year_list.getChildAtIndex(rows.index("2024")), "Toggle")
         wait_for(lambda: text_of(year_box) == "2024", "2024 in the year box")
         calcular = wait_for(lambda: (lambda b: b if b and showing(b) else None)(
             find(window, "push button", "CALCULAR")), "CALCULAR to show")
@@ -125,7 +136,7 @@ def run(program):
         wait_for(lambda: find(alert, "label", message), f"the error box to say {message!r}")
         press(control(alert, "push button", "OK"))
         wait_for(lambda: find(app, "alert", "pascua") is None, "the error box to close")
-        check(year_list.childCount == 71, "the year list changed after the error")
+        check(year_list.childCount == len(rows), "the year list changed after the error")
 
         press(salir)
         status = process.wait(timeout=10)

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "easter/computus_steps.hpp"
 #include "easter/easter.hpp"
 
 namespace easter {
@@ -18,12 +17,10 @@ void PrintTo(EasterDate date, std::ostream* out) {
 
 namespace {
 
-constexpr std::int64_t kGregorianEasterCycle = 5'700'000;
-
-// The year reduced into one Easter cycle, [0, 5,700,000).
+// The year reduced into the first Easter cycle, [0, kEasterCycleYears).
 std::int32_t YearInFirstCycle(std::int32_t year) {
-  const std::int64_t remainder = year % kGregorianEasterCycle;
-  return static_cast<std::int32_t>(remainder < 0 ? remainder + kGregorianEasterCycle : remainder);
+  const std::int32_t remainder = year % kEasterCycleYears;
+  return remainder < 0 ? remainder + kEasterCycleYears : remainder;
 }
 
 bool IsBetween22MarchAnd25April(EasterDate date) {
@@ -71,9 +68,6 @@ EasterDate TruncatingComputus(std::int32_t year) {
 
 constexpr std::int32_t kLastYearBeforeFiveYearsWrap = 429'496'729;
 
-static_assert(detail::EasterByTheSteps(2024) == EasterDate{3, 31});
-static_assert(detail::EasterByTheSteps(2038) == EasterDate{4, 25});
-
 struct YearCase {
   const char* name;
   std::int32_t year;
@@ -88,7 +82,6 @@ class EasterSundayOf : public testing::TestWithParam<YearCase> {};
 
 TEST_P(EasterSundayOf, GivesTheExpectedDate) {
   EXPECT_EQ(EasterSunday(GetParam().year), GetParam().easter);
-  EXPECT_EQ(detail::EasterByTheSteps(GetParam().year), GetParam().easter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,10 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<YearCase>& info) { return std::string{info.param.name}; });
 
 TEST(EasterSunday, AgreesWithAnIndependentMethodOverOneWholeCycle) {
-  for (std::int32_t year = 0; year < kGregorianEasterCycle; ++year) {
+  for (std::int32_t year = 0; year < kEasterCycleYears; ++year) {
     const EasterDate easter = EasterSunday(year);
     ASSERT_EQ(easter, AnonymousGregorianEaster(year)) << "year " << year;
-    ASSERT_EQ(detail::EasterByTheSteps(year), easter) << "year " << year;
     ASSERT_TRUE(IsBetween22MarchAnd25April(easter)) << "year " << year;
   }
 }
@@ -162,24 +154,12 @@ TEST(EasterSunday, RepeatsWithTheGregorianCycleForAllYears) {
   });
 }
 
-TEST(EasterSunday, ReadsTheDateOfTheStepsForAllYears) {
+TEST(EasterSunday, AgreesWithTheIndependentMethodForAllYears) {
   ForSampleOfAllYears([](std::int32_t year) {
-    EXPECT_EQ(EasterSunday(year), detail::EasterByTheSteps(year)) << "year " << year;
+    EXPECT_EQ(EasterSunday(year), AnonymousGregorianEaster(YearInFirstCycle(year)))
+        << "year " << year;
     return !testing::Test::HasFailure();
   });
-}
-
-// The lookup splits years into blocks of 2^21 counted from the smallest year; a slip in a block's
-// start would show first at its edges.
-TEST(EasterSunday, ReadsTheDateOfTheStepsOnBothSidesOfEveryBlockEdge) {
-  constexpr std::int64_t kBlockYears = std::int64_t{1} << 21;
-  for (std::int64_t edge = std::numeric_limits<std::int32_t>::min() + kBlockYears;
-       edge <= std::numeric_limits<std::int32_t>::max(); edge += kBlockYears) {
-    for (const std::int64_t year : {edge - 1, edge}) {
-      const auto year32 = static_cast<std::int32_t>(year);
-      ASSERT_EQ(EasterSunday(year32), detail::EasterByTheSteps(year32)) << "year " << year;
-    }
-  }
 }
 
 TEST(EasterSunday, KeepsTheTruncatingResultsWhereTheyWereRight) {

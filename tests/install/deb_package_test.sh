@@ -34,7 +34,7 @@ done
 start_virtual_desktop
 "$scratch/root/usr/bin/pascua" &
 pid=$!
-window=$(wait_for_window "Vorlina") || fail "the packaged program opened no window"
+window=$(wait_for_window "$pid") || fail "the packaged program opened no window"
 wait_until_active "$window" || fail "the packaged program's window did not become active"
 xdotool key --window "$window" alt+s
 expect_clean_exit "$pid" "Alt+S"

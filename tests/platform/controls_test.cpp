@@ -1,12 +1,14 @@
 // The controls' own behaviour, on a small form built from a definition of its own.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+#include <limits>
 
 #include "platform/form_definition.hpp"
 #include "platform/month_calendar_widget.hpp"
+#include "throws.hpp"
 #include "window_driver.hpp"
 
 namespace platform {
@@ -24,8 +26,8 @@ class SampleForm : public TForm {
   int list_clicks = 0;
   int activations = 0;
 
-  void ListClick(TObject* /*Sender*/) { ++list_clicks; }
-  void Activate(TObject* /*Sender*/) { ++activations; }
+  void ListClick(TObject* /*sender*/) { ++list_clicks; }
+  void Activate(TObject* /*sender*/) { ++activations; }
 
  private:
   static const FormDefinition<SampleForm>& Definition() {
@@ -74,6 +76,15 @@ TEST_F(Controls, AppendingAndSelectingRowsRaisesNoEvent) {
   form.List->SetItemIndex(18);
   EXPECT_EQ(form.List->ItemIndex(), 18);
   EXPECT_EQ(form.list_clicks, 0);
+}
+
+TEST_F(Controls, ReadingARowOutsideTheRowsIsAnErrorNotACrash) {
+  for (const int index : {20, -1, 1000, std::numeric_limits<int>::min()}) {
+    EXPECT_THAT([&] { form.List->Items()[index]; },
+                ThrowsWithMessage<EStringListError>("List index out of bounds (" +
+                                                    std::to_string(index) + ")"));
+  }
+  EXPECT_EQ(form.List->Items()[0], "1990");
 }
 
 TEST_F(Controls, EachControlCarriesTheNameItsDefinitionGives) {
@@ -136,12 +147,9 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
   for (const year_month_day date :
        {1582y / October / 14, year{24} / April / 14, year{10000} / January / 1,
         2023y / February / 29, year{-1} / April / 18}) {
-    try {
-      form.Calendar->SetDate(date);
-      ADD_FAILURE() << "accepted " << int(date.year());
-    } catch (const EDateTimeError& failure) {
-      EXPECT_EQ(failure.Message(), "Failed to set calendar date or time");
-    }
+    EXPECT_THAT([&] { form.Calendar->SetDate(date); },
+                ThrowsWithMessage<EDateTimeError>("Failed to set calendar date or time"))
+        << int(date.year());
     EXPECT_EQ(form.Calendar->Date(), 2024y / March / 31);
   }
 }

@@ -1,13 +1,21 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 
 #include "platform/conversions.hpp"
+#include "throws.hpp"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono;
+
+// The text between single quotes, as the messages quote it.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted.append(text).push_back('\'');
+  return quoted;
+}
 
 TEST(IntToStr, GivesTheShortestDecimalText) {
   EXPECT_EQ(IntToStr(0), "0");
@@ -38,27 +46,20 @@ TEST(StrToInt, RefusesAnythingElseNamingTheTextAsTyped) {
                                "1e3",    "12.0", "2147483648",  "-2147483649", "99999999999999",
                                "%s%n%1", "\t12", "\xEF\xBC\x91"};
   for (const char* text : cases) {
-    try {
-      StrToInt(text);
-      ADD_FAILURE() << "'" << text << "' was accepted";
-    } catch (const EConvertError& failure) {
-      EXPECT_EQ(failure.Message(), "'" + std::string(text) + "' is not a valid integer value");
-    }
+    EXPECT_THAT([&] { StrToInt(text); },
+                ThrowsWithMessage<EConvertError>(Quoted(text) + " is not a valid integer value"))
+        << Quoted(text);
   }
 }
 
 TEST(StrToInt, QuotesATextWithANulCharacterWhole) {
   const std::string text("12\0ab", 5);
-  try {
-    StrToInt(text);
-    ADD_FAILURE() << "accepted";
-  } catch (const EConvertError& failure) {
-    EXPECT_EQ(failure.Message(), "'" + text + "' is not a valid integer value");
-    EXPECT_EQ(failure.Message().size(), text.size() + 31);
-  }
+  const std::string message = "'" + text + "' is not a valid integer value";
+  ASSERT_EQ(message.size(), text.size() + 31);
+  EXPECT_THAT([&] { StrToInt(text); }, ThrowsWithMessage<EConvertError>(message));
 }
 
-constexpr TFormatSettings kDayFirst{TDateOrder::DayMonthYear, '/'};
+constexpr TFormatSettings kDayFirst{"d/m/y", '/'};
 
 TEST(StrToDate, ReadsThreeNumbersInTheOrderAndWithTheSeparatorGiven) {
   struct Case {
@@ -76,9 +77,13 @@ TEST(StrToDate, ReadsThreeNumbersInTheOrderAndWithTheSeparatorGiven) {
       {"1/4/0001", kDayFirst, year{1} / April / 1},
       {"31/12/9999", kDayFirst, year{9999} / December / 31},
       {"29/2/2024", kDayFirst, 2024y / February / 29},
-      {"3/31/2024", {TDateOrder::MonthDayYear, '/'}, 2024y / March / 31},
-      {"2024-03-31", {TDateOrder::YearMonthDay, '-'}, 2024y / March / 31},
-      {"31.3.2024", {TDateOrder::DayMonthYear, '.'}, 2024y / March / 31},
+      {"3/31/2024", {"M/d/yy", '/'}, 2024y / March / 31},
+      {"2024-03-31", {"yyyy-MM-dd", '-'}, 2024y / March / 31},
+      {"31.3.2024", {"dd.MM.yy", '.'}, 2024y / March / 31},
+      {"2024.3.31", {"yy.MM.dd", '.'}, 2024y / March / 31},
+      {"3/31/2024", {"", '/'}, 2024y / March / 31},       // no letter: month first
+      {"3/31/2024", {"HH:nn", '/'}, 2024y / March / 31},  // still none of d, m, y
+      {"2024/3/31", {"Y/M/D", '/'}, 2024y / March / 31},  // capitals count alike
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StrToDate(c.text, c.settings), c.date) << "'" << c.text << "'";
@@ -92,12 +97,9 @@ TEST(StrToDate, RefusesTextsThatAreNotAnExistingDate) {
       "1/13/2024", "a/4/2024",   "31/3/ 20 24", "31//3/2024", "1/4/%s%n%1",
   };
   for (const char* text : cases) {
-    try {
-      StrToDate(text, kDayFirst);
-      ADD_FAILURE() << "'" << text << "' was accepted";
-    } catch (const EConvertError& failure) {
-      EXPECT_EQ(failure.Message(), "'" + std::string(text) + "' is not a valid date");
-    }
+    EXPECT_THAT([&] { StrToDate(text, kDayFirst); },
+                ThrowsWithMessage<EConvertError>(Quoted(text) + " is not a valid date"))
+        << Quoted(text);
   }
 }
 

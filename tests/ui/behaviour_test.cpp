@@ -1,7 +1,6 @@
 // What the window does: filling the year list, selecting a year and computing Easter Sunday, with
 // every failure reported in an error box.
 #include <QApplication>
-#include <QClipboard>
 #include <QLocale>
 #include <QTest>
 
@@ -20,7 +19,7 @@ QStringList Rows(const QListWidget* list) {
 
 QStringList ListedYears() {
   QStringList years;
-  for (int year = 1980; year <= 2050; ++year)
+  for (int year = kFirstListedYear; year <= kLastListedYear; ++year)
     years << QString::number(year);
   return years;
 }
@@ -33,7 +32,7 @@ TEST_F(MainWindow, StartsWithTheYearsListedAndTheCurrentYearSelected) {
   EXPECT_EQ(Rows(YearList()), ListedYears());
   ASSERT_EQ(YearList()->selectedItems().size(), 1);
   EXPECT_EQ(YearList()->selectedItems().front()->text(), "2025");
-  EXPECT_TRUE(RowIsInView(YearList(), 2025 - 1980));
+  EXPECT_TRUE(RowIsInView(YearList(), 2025 - kFirstListedYear));
   EXPECT_EQ(QApplication::focusWidget(), YearList());
   EXPECT_TRUE(YearBox()->text().isEmpty());
   EXPECT_TRUE(DayBox()->text().isEmpty());
@@ -176,7 +175,7 @@ TEST_P(MainWindowFailure, IsReportedInAnErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(EasterDay, c.easter_day);
   EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
   EXPECT_EQ(YearBox()->text(), QString::fromUtf8(c.typed));
-  EXPECT_EQ(YearList()->count(), 71);
+  EXPECT_EQ(YearList()->count(), kListedYears);
   EXPECT_TRUE(Window()->isActiveWindow());
 }
 
@@ -210,10 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, AMegabytePasteIsReportedAndTheWindowStaysUsable) {
   ClickYear("2024");
   const QString megabyte(1 << 20, QLatin1Char('7'));
-  QApplication::clipboard()->setText(megabyte);
-  YearBox()->setFocus();
-  QTest::keyClick(YearBox(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(YearBox(), Qt::Key_V, Qt::ControlModifier);
+  PasteYear(megabyte);
   ASSERT_EQ(YearBox()->text().size(), megabyte.size());
 
   const std::optional<ErrorBox> box = PressCalculate();
@@ -225,7 +221,7 @@ TEST_F(MainWindow, AMegabytePasteIsReportedAndTheWindowStaysUsable) {
   TypeYear("2029");
   EXPECT_FALSE(PressCalculate().has_value());
   EXPECT_EQ(Calendar()->SelectedDate(), QDate(2029, 4, 1));
-  EXPECT_EQ(YearList()->count(), 71);
+  EXPECT_EQ(YearList()->count(), kListedYears);
 }
 
 TEST_F(MainWindow, TypingInTheResultBoxesChangesNothingElse) {

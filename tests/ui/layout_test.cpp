@@ -8,14 +8,15 @@
 #include <QTest>
 
 #include "main_window.hpp"
+#include "ui/Unit1_form.hpp"
 
 namespace {
 
 TEST_F(MainWindow, IsPlacedAndSizedAsDesigned) {
   // Offscreen there is no frame, so the outer size is the client size.
   EXPECT_EQ(Window()->frameGeometry(), QRect(233, 117, 552, 348));
-  EXPECT_EQ(Window()->windowTitle(),
-            QString::fromUtf8(" Cálculo de la Fecha de Vorlina de un Año"));
+  const std::string_view caption = Form1Definition().Properties.Caption;
+  EXPECT_EQ(Window()->windowTitle(), QString::fromUtf8(caption.data(), caption.size()));
   EXPECT_EQ(Window()->objectName(), "Form1");
   EXPECT_EQ(Window()->palette().color(QPalette::Window),
             QApplication::palette().color(QPalette::Button));
@@ -184,7 +185,7 @@ TEST_F(MainWindow, ActivationFillsTheListOnlyOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   ASSERT_TRUE(ReactivateLikeADesktop(Window()));
   ASSERT_TRUE(Window()->isActiveWindow());
-  EXPECT_EQ(YearList()->count(), 71);
+  EXPECT_EQ(YearList()->count(), kListedYears);
 }
 
 TEST_F(MainWindow, ScrollsWhenMadeSmallerThanItsControls) {

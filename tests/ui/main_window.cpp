@@ -1,5 +1,7 @@
 #include "main_window.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "platform/dates.hpp"
@@ -46,6 +48,14 @@ void MainWindow::TypeYear(const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
   QTest::keyClicks(box, text);
+}
+
+void MainWindow::PasteYear(const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QLineEdit* box = YearBox();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 std::optional<ErrorBox> MainWindow::PressCalculate() {

@@ -19,6 +19,7 @@ class MainWindow : public testing::Test {
  protected:
   static constexpr std::chrono::year_month_day kToday{std::chrono::year{2025}, std::chrono::June,
                                                       std::chrono::day{15}};
+  static constexpr int kListedYears = kLastListedYear - kFirstListedYear + 1;
 
   void SetUp() override;
   void TearDown() override;
@@ -44,6 +45,8 @@ class MainWindow : public testing::Test {
   void ClickYear(const QString& year);
   // Replaces the year box's text by typing, as a user would after selecting all of it.
   void TypeYear(const QString& text);
+  // Replaces the year box's text by pasting it from the clipboard with Ctrl+A, Ctrl+V.
+  void PasteYear(const QString& text);
   // Presses CALCULAR; gives what the error box said, if one appeared (it is closed with OK).
   std::optional<ErrorBox> PressCalculate();
 

@@ -36,50 +36,45 @@ int PressesWanted() {
   return wanted != nullptr ? std::atoi(wanted) : 10'000;
 }
 
+template <std::size_t N>
+QString Pick(const char* const (&texts)[N], int round) {
+  return QString::fromUtf8(texts[round % N]);
+}
+
+const char* const kGoodYears[] = {"2024", "1583", "9999", " 2029", "1818", "+2038", "0002000"};
+const char* const kNotIntegers[] = {"", "abc", "2024 ", "%s%n%1", "0x7E8", "2147483648", "--1"};
+const char* const kOutsideTheCalendar[] = {"24", "1500", "-1", "10000", "2147483647", "0"};
+
 class Soak : public MainWindow {
  protected:
-  // One press of the day: which kind of input it gets depends on its number.
-  void Press(int n) {
-    static const char* const kGood[] = {"2024", "1583",  "9999",   " 2029",
-                                        "1818", "+2038", "0002000"};
-    static const char* const kBad[] = {"", "abc", "2024 ", "%s%n%1", "0x7E8", "2147483648", "--1"};
-    static const char* const kOutOfRange[] = {"24", "1500", "-1", "10000", "2147483647", "0"};
-    switch (n % 10) {
-      case 0:
-      case 1:
-      case 2:
-        TypeYear(kGood[n % std::size(kGood)]);
-        break;
-      case 3:
-        ClickYear(QString::number(1980 + n % 71));
-        break;
-      case 4:
-      case 5:
-        TypeYear(kBad[n % std::size(kBad)]);
-        break;
-      case 6:
-      case 7:
-        TypeYear(kOutOfRange[n % std::size(kOutOfRange)]);
-        break;
-      case 8:
-        TypeYear(QString::number(n * 7919 - 40'000'000));
-        break;
-      case 9:
-        if (n % 1000 == 9) {
-          PasteIntoYearBox(megabyte_);
-        } else {
-          TypeYear(QString::number(1583 + n % 8417));
-        }
-        break;
-    }
-    PressCalculate();
+  // What one press of CALCULAR is given, as the user enters it into the year box.
+  struct Entry {
+    const char* what;
+    void (*enter)(Soak& soak, int round);
+  };
+
+  // A round of presses, in order: what each is given (defined below).
+  static constexpr int kPressesPerRound = 10;
+  static const Entry kRound[kPressesPerRound];
+
+  // Every hundredth round ends with a pasted megabyte instead, the heaviest text a user gives.
+  static constexpr int kRoundsPerPaste = 100;
+
+  static bool IsPaste(int n) {
+    return n % kPressesPerRound == kPressesPerRound - 1 &&
+           n / kPressesPerRound % kRoundsPerPaste == 0;
+  }
+  static const char* What(int n) {
+    return IsPaste(n) ? "a pasted megabyte" : kRound[n % kPressesPerRound].what;
   }
 
-  void PasteIntoYearBox(const QString& text) {
-    QApplication::clipboard()->setText(text);
-    YearBox()->setFocus();
-    QTest::keyClick(YearBox(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(YearBox(), Qt::Key_V, Qt::ControlModifier);
+  void Press(int n) {
+    if (IsPaste(n)) {
+      PasteYear(megabyte_);
+    } else {
+      kRound[n % kPressesPerRound].enter(*this, n / kPressesPerRound);
+    }
+    PressCalculate();
   }
 
   const QString megabyte_ = QString(1 << 20, QLatin1Char('9'));
@@ -95,18 +90,44 @@ class Soak : public MainWindow {
   }
 };
 
+// Most presses give a good year; about a third give a text that fails.
+const Soak::Entry Soak::kRound[kPressesPerRound] = {
+    {"a good year typed", [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round)); }},
+    {"a year chosen in the list",
+     [](Soak& soak, int round) {
+       soak.ClickYear(QString::number(kFirstListedYear + round % kListedYears));
+     }},
+    {"a text that is no integer",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kNotIntegers, round)); }},
+    {"another good year typed",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round + 3)); }},
+    {"a year the calendar cannot show",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kOutsideTheCalendar, round)); }},
+    {"any Gregorian year typed",
+     [](Soak& soak, int round) { soak.TypeYear(QString::number(1583 + round % 8417)); }},
+    {"another text that is no integer",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kNotIntegers, round + 3)); }},
+    {"a year far outside the calendar",
+     [](Soak& soak, int round) { soak.TypeYear(QString::number(round * 7919 - 40'000'000)); }},
+    {"another year the calendar cannot show",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kOutsideTheCalendar, round + 3)); }},
+    {"a year chosen in the list, from the end",
+     [](Soak& soak, int round) {
+       soak.ClickYear(QString::number(kLastListedYear - round % kListedYears));
+     }},
+};
+
 TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   ClickYear("2024");
-  for (int n = 0; n < 200; ++n)
-    Press(n);   // warm up: fonts, caches, the first error boxes
-  Press(1009);  // and one megabyte paste
+  for (int n = 0; n < 20 * kPressesPerRound; ++n)
+    Press(n);  // warm up: fonts, caches, the first error boxes, one pasted megabyte
   const long before = ResidentAfterChoosing2024();
 
   const int presses = PressesWanted();
   for (int n = 0; n < presses; ++n) {
     Press(n);
-    ASSERT_EQ(YearList()->count(), 71) << "after press " << n;
-    ASSERT_TRUE(Window()->isVisible()) << "after press " << n;
+    ASSERT_EQ(YearList()->count(), kListedYears) << "after press " << n << ": " << What(n);
+    ASSERT_TRUE(Window()->isVisible()) << "after press " << n << ": " << What(n);
   }
 
   const long after = ResidentAfterChoosing2024();

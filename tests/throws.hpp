@@ -1,0 +1,14 @@
+// A matcher for the platform's failures: the callable throws the exception class given, with
+// exactly the message given (compared whole, so a NUL character inside it counts).
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "platform/system.hpp"
+
+template <class Failure>
+auto ThrowsWithMessage(const std::string& message) {
+  return testing::Throws<Failure>(testing::Property(&platform::Exception::Message, message));
+}
