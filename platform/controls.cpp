@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <limits>
 
 #include "platform/application.hpp"
-#include "platform/close_picture.hpp"
 #include "platform/forms.hpp"
 #include "platform/list_box_widget.hpp"
 #include "platform/month_calendar_widget.hpp"
@@ -138,7 +138,7 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
   button->setAutoDefault(false);
   button->setDefault(false);
   if (kind_ == bkClose) {
-    button->setIcon(ClosePicture());
+    button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
   }
   QObject::connect(button, &QPushButton::clicked, button, [this] {
     CallHandler(OnClick, this);
@@ -150,7 +150,9 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
 
 TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties)
     : TControl(owner, new MonthCalendarWidget(owner.ClientHandle()), properties),
-      calendar_(static_cast<MonthCalendarWidget*>(Handle())) {}
+      calendar_(static_cast<MonthCalendarWidget*>(Handle())) {
+  calendar_->SetAccessibleNames(calendar_->accessibleName(), QStringLiteral("Días"));
+}
 
 TDate TMonthCalendar::Date() const {
   return FromQDate(calendar_->SelectedDate());

@@ -1,25 +1,48 @@
 #include "platform/dates.hpp"
 
-#include <QDate>
+#include <QDateTime>
+#include <algorithm>
 
 #include "platform/qt_conversions.hpp"
 
 namespace platform {
 
 namespace {
-std::optional<TDate> fixed_today;
-}
+
+using namespace std::chrono;
+
+std::optional<TLocalTime> fixed_now;
+
+}  // namespace
 
 TDate Date() {
-  return fixed_today ? *fixed_today : FromQDate(QDate::currentDate());
+  if (fixed_now) return TDate{floor<days>(*fixed_now)};
+  return FromQDate(QDate::currentDate());
 }
 
 int CurrentYear() {
   return static_cast<int>(Date().year());
 }
 
+milliseconds TimeToNextDay() {
+  milliseconds left{};
+  if (fixed_now) {
+    left = floor<days>(*fixed_now) + days{1} - *fixed_now;
+  } else {
+    // Through Qt, which knows where the local day starts when the clocks change that night.
+    const QDateTime now = QDateTime::currentDateTime();
+    left = milliseconds{now.msecsTo(now.date().addDays(1).startOfDay())};
+  }
+  return std::max(left, milliseconds{1});
+}
+
+void SetNowForTesting(std::optional<TLocalTime> now) {
+  fixed_now = now;
+}
+
 void SetTodayForTesting(std::optional<TDate> today) {
-  fixed_today = today;
+  if (!today) return SetNowForTesting(std::nullopt);
+  SetNowForTesting(local_days{*today} + hours{12});
 }
 
 }  // namespace platform

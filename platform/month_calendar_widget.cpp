@@ -1,13 +1,19 @@
 #include "platform/month_calendar_widget.hpp"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QLocale>
-#include <QMouseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
+#include <QTextCharFormat>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/contrast.hpp"
 #include "platform/dates.hpp"
 #include "platform/qt_conversions.hpp"
 
@@ -15,231 +21,213 @@ namespace platform {
 
 namespace {
 
-const QColor kTodayMark{0xC0, 0x00, 0x00};
-constexpr int kWeeks = 6;
 constexpr int kDaysPerWeek = 7;
 
-QFont Resized(QFont font, int pixel_delta, bool bold) {
-  font.setPixelSize(std::max(1, font.pixelSize() + pixel_delta));
-  font.setBold(bold);
+// Text wants a contrast of 4.5:1; the ink chosen for it aims higher, because the antialiased edges
+// of small glyphs come out lighter than their ink.
+constexpr double kInkContrast = kTextContrast + 1.0;
+
+// Two reds for the circle around today: one for light cells, one for dark.
+const QColor kDarkRed{0xC0, 0x00, 0x00};
+const QColor kLightRed{0xFF, 0x80, 0x80};
+
+QFont Bold(QFont font) {
+  font.setBold(true);
   return font;
-}
-
-// The cell of the day at an index of the six weeks, counted from the top left along the rows.
-QRectF CellRect(const QRectF& grid, qint64 index) {
-  const qreal column_width = grid.width() / kDaysPerWeek;
-  const qreal row_height = grid.height() / kWeeks;
-  return QRectF(grid.left() + (index % kDaysPerWeek) * column_width,
-                grid.top() + (index / kDaysPerWeek) * row_height, column_width, row_height);
-}
-
-QDate Clamped(QDate date) {
-  return std::clamp(date, MonthCalendarWidget::FirstDate(), MonthCalendarWidget::LastDate());
 }
 
 }  // namespace
 
+// Qt's calendar, configured as the program wants it, circling today.
+class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
+ public:
+  explicit TodayCircled(QWidget* parent) : QCalendarWidget(parent) {
+    setDateRange(FirstDate(), LastDate());
+    setVerticalHeaderFormat(NoVerticalHeader);  // no week numbers
+    setSelectionMode(SingleSelection);
+    // Weekends in plain text, as the rest of the week: Qt's red is too faint on white and on dark
+    // themes alike.
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+      setWeekdayTextFormat(day, QTextCharFormat());
+    }
+    KeepLegible();
+    // The calendar takes the focus only from a click: neither it nor anything inside it (Qt's
+    // table of days, its year box) is a Tab stop. Its children are Qt's own, so they are reached
+    // by their focus policy alone.
+    setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* child : findChildren<QWidget*>()) {
+      if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
+    }
+    // Qt names the month arrows only by their pictures; a screen reader needs words. They are found
+    // by the object names Qt gives them (checked by a test).
+    NameChild("qt_calendar_prevmonth", QStringLiteral("Mes anterior"));
+    NameChild("qt_calendar_nextmonth", QStringLiteral("Mes siguiente"));
+  }
+
+  QDate Today() const { return today_; }
+  void SetToday(QDate today) {
+    if (today == today_) return;
+    today_ = today;
+    updateCells();
+  }
+
+  // Qt's table of days, the one child whose size the day names must fit.
+  QAbstractItemView* Days() const { return findChild<QAbstractItemView*>(); }
+
+ protected:
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+    QCalendarWidget::paintCell(painter, rect, date);
+    if (date != today_) return;
+    const QPalette& colours = palette();
+    const QColor cell = date == selectedDate() ? colours.color(QPalette::Highlight)
+                                               : colours.color(QPalette::Base);
+    QColor ink = MostContrasting(cell, {kDarkRed, kLightRed});
+    if (ContrastRatio(ink, cell) < kMarkContrast) {
+      ink = MostContrasting(cell, {colours.color(QPalette::Text),
+                                   colours.color(QPalette::HighlightedText)});
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(ink, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QRectF(rect).adjusted(2, 1.5, -2, -1.5));
+    painter->restore();
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QCalendarWidget::resizeEvent(event);
+    FitDayNames();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QCalendarWidget::changeEvent(event);
+    switch (event->type()) {
+      case QEvent::FontChange:
+      case QEvent::LocaleChange:
+        FitDayNames();
+        break;
+      case QEvent::PaletteChange:  // the theme changed, or this calendar's own colours did
+        KeepLegible();
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  void NameChild(const char* object_name, const QString& spoken) {
+    if (auto* child = findChild<QWidget*>(QLatin1String(object_name))) {
+      child->setAccessibleName(spoken);
+    }
+  }
+
+  // Two of the theme's colours are kept legible for text on this calendar. Qt writes the days of
+  // the months before and after in the disabled text colour, too faint on most themes, though
+  // those days can be clicked; and the selected day, the one the program shows, stands on the
+  // highlight colour, which themes often make too light for its text (3.6:1 on Qt's own). Each is
+  // moved only as far as it takes, so the theme stays recognisable.
+  void KeepLegible() {
+    const QPalette theme = QGuiApplication::palette();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text,
+                     WithContrast(theme.color(QPalette::Disabled, QPalette::Text),
+                                  theme.color(QPalette::Text), theme.color(QPalette::Base),
+                                  kInkContrast));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      const QColor text_on_it = theme.color(group, QPalette::HighlightedText);
+      colours.setColor(group, QPalette::Highlight,
+                       WithContrast(theme.color(group, QPalette::Highlight),
+                                    MostContrasting(text_on_it, {Qt::black, Qt::white}),
+                                    text_on_it, kInkContrast));
+    }
+    if (colours != palette()) setPalette(colours);
+  }
+
+  // Qt's short day names where all seven fit their columns; where one does not (Arabic and
+  // Persian names are wide), Qt's single-letter names.
+  void FitDayNames() {
+    const QAbstractItemView* days = Days();
+    if (days == nullptr || days->viewport()->width() <= 0) return;
+    const int room = days->viewport()->width() / kDaysPerWeek - 2 * TextMargin();
+    const QFontMetrics metrics(days->font());
+    bool fits = true;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+      fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;
+    }
+    setHorizontalHeaderFormat(fits ? ShortDayNames : SingleLetterDayNames);
+  }
+
+  // The room an item view leaves on each side of a cell's text.
+  int TextMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1; }
+
+  QDate today_;
+};
+
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
     : QWidget(parent),
-      previous_(new QToolButton(this)),
-      next_(new QToolButton(this)),
-      today_(ToQDate(Date())),
-      selected_(Clamped(today_)),
-      first_day_(locale().firstDayOfWeek()) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  ShowMonth(selected_);
-  // Named for screen readers, which would otherwise announce them as bare buttons.
-  previous_->setArrowType(Qt::LeftArrow);
-  previous_->setAccessibleName(QStringLiteral("Mes anterior"));
-  next_->setArrowType(Qt::RightArrow);
-  next_->setAccessibleName(QStringLiteral("Mes siguiente"));
-  QPalette on_title = palette();  // the arrows stand on the title's highlight colour
-  for (const auto role : {QPalette::ButtonText, QPalette::WindowText}) {
-    on_title.setColor(role, on_title.color(QPalette::HighlightedText));
-  }
-  for (QToolButton* arrow : {previous_, next_}) {
-    arrow->setPalette(on_title);
-    arrow->setAutoRaise(true);
-    arrow->setFocusPolicy(Qt::NoFocus);  // the calendar is no Tab stop, nor anything in it
-  }
-  connect(previous_, &QToolButton::clicked, this, [this] { ShowMonth(shown_.addMonths(-1)); });
-  connect(next_, &QToolButton::clicked, this, [this] { ShowMonth(shown_.addMonths(1)); });
+      calendar_(new TodayCircled(this)),
+      today_line_(new QLabel(this)),
+      next_day_(new QTimer(this)) {
+  setAutoFillBackground(true);  // the line under the month stands on the calendar's colour
+  setBackgroundRole(QPalette::Base);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(calendar_, 1);
+  layout->addWidget(today_line_);
+  today_line_->setObjectName(QStringLiteral("TodayLine"));
+  today_line_->setTextFormat(Qt::PlainText);
+  today_line_->setContentsMargins(6, 1, 0, 3);
+  today_line_->setForegroundRole(QPalette::Text);
+
+  // Waits for the next day by the clock's own account; a precise timer, since Qt lets a coarse one
+  // drift by a twentieth of its interval (an hour over a day).
+  next_day_->setSingleShot(true);
+  next_day_->setTimerType(Qt::PreciseTimer);
+  next_day_->setObjectName(QStringLiteral("NextDay"));
+  connect(next_day_, &QTimer::timeout, this, [this] { FollowTheClock(); });
+  FollowTheClock();
+  SelectDate(calendar_->Today());
 }
 
-QString MonthCalendarWidget::TodayLine() const {
-  return QStringLiteral("Hoy: ") + locale().toString(today_, QLocale::ShortFormat);
+void MonthCalendarWidget::SetAccessibleNames(const QString& calendar, const QString& days) {
+  calendar_->setAccessibleName(calendar);
+  if (QAbstractItemView* table = calendar_->Days()) table->setAccessibleName(days);
+}
+
+QDate MonthCalendarWidget::Today() const {
+  return calendar_->Today();
+}
+
+QDate MonthCalendarWidget::SelectedDate() const {
+  return calendar_->selectedDate();
 }
 
 void MonthCalendarWidget::SelectDate(QDate date) {
-  selected_ = date;
-  setAccessibleDescription(locale().toString(selected_, QLocale::LongFormat));
-  ShowMonth(date);
-  update();
+  calendar_->setSelectedDate(std::clamp(date, FirstDate(), LastDate()));
 }
 
-void MonthCalendarWidget::Select(QDate date) {
-  if (date.isValid()) SelectDate(Clamped(date));
-}
-
-void MonthCalendarWidget::ShowMonth(QDate any_day_of_it) {
-  const QDate first(any_day_of_it.year(), any_day_of_it.month(), 1);
-  if (!first.isValid()) return;
-  const QDate earliest(FirstDate().year(), FirstDate().month(), 1);
-  shown_ = std::clamp(first, earliest, QDate(LastDate().year(), LastDate().month(), 1));
-  previous_->setEnabled(shown_ > earliest);
-  next_->setEnabled(shown_.addMonths(1) <= LastDate());
-  update();
-}
-
-QDate MonthCalendarWidget::FirstCellDate() const {
-  // The first week shown is the one that holds the first of the month.
-  const int days_before = (shown_.dayOfWeek() - first_day_ + kDaysPerWeek) % kDaysPerWeek;
-  return shown_.addDays(-days_before);
-}
-
-MonthCalendarWidget::Layout MonthCalendarWidget::ComputeLayout() const {
-  Layout layout;
-  const int bold_height = QFontMetrics(Resized(font(), 0, true)).height();
-  const int title_height = bold_height + 8;
-  const int names_height = QFontMetrics(Resized(font(), -2, false)).height() + 4;
-  const int today_height = bold_height + 4;
-  layout.title = QRect(0, 0, width(), title_height);
-  layout.day_names = QRect(0, title_height, width(), names_height);
-  const int grid_top = title_height + names_height + 1;
-  layout.grid = QRectF(0, grid_top, width(), height() - grid_top - today_height);
-  layout.today_line = QRect(0, height() - today_height, width(), today_height);
-  return layout;
-}
-
-QDate MonthCalendarWidget::DateAt(QPoint point) const {
-  const QRectF grid = ComputeLayout().grid;
-  if (!grid.contains(point)) return {};
-  const int column = static_cast<int>((point.x() - grid.left()) * kDaysPerWeek / grid.width());
-  const int row = static_cast<int>((point.y() - grid.top()) * kWeeks / grid.height());
-  return FirstCellDate().addDays(row * kDaysPerWeek + std::clamp(column, 0, kDaysPerWeek - 1));
-}
-
-QRectF MonthCalendarWidget::DayRect(QDate date) const {
-  const qint64 index = FirstCellDate().daysTo(date);
-  if (index < 0 || index >= kWeeks * kDaysPerWeek) return {};
-  return CellRect(ComputeLayout().grid, index);
-}
-
-void MonthCalendarWidget::PrepareTexts() {
-  const QFont days = font();
-  for (int day = 1; day <= 31; ++day) {
-    day_numbers_[day].setText(QString::number(day));
-    day_numbers_[day].prepare(QTransform(), days);
-  }
-  // The day names take a font two pixels smaller than the days, so that all seven fit whole.
-  const QFont names = Resized(font(), -2, false);
-  for (int i = 0; i < kDaysPerWeek; ++i) {
-    const int day_of_week = (first_day_ - 1 + i) % kDaysPerWeek + 1;
-    day_names_[i].setText(locale().dayName(day_of_week, QLocale::ShortFormat));
-    day_names_[i].prepare(QTransform(), names);
-  }
-  texts_prepared_ = true;
-}
-
-void MonthCalendarWidget::paintEvent(QPaintEvent* /*event*/) {
-  if (!texts_prepared_) PrepareTexts();
-  const Layout layout = ComputeLayout();
-  QPainter painter(this);
-  const QPalette& colours = palette();
-  painter.fillRect(rect(), colours.base());
-
-  // Title: month and year between the arrows.
-  painter.fillRect(layout.title, colours.highlight());
-  painter.setPen(colours.color(QPalette::HighlightedText));
-  painter.setFont(Resized(font(), 0, true));
-  painter.drawText(layout.title, Qt::AlignCenter,
-                   locale().standaloneMonthName(shown_.month(), QLocale::LongFormat) +
-                       QLatin1Char(' ') + QString::number(shown_.year()));
-
-  // Day names, then a rule under them.
-  const qreal column_width = layout.grid.width() / kDaysPerWeek;
-  painter.setPen(colours.color(QPalette::Text));
-  painter.setFont(Resized(font(), -2, false));
-  for (int i = 0; i < kDaysPerWeek; ++i) {
-    const QSizeF size = day_names_[i].size();
-    painter.drawStaticText(
-        QPointF(column_width * i + (column_width - size.width()) / 2,
-                layout.day_names.top() + (layout.day_names.height() - size.height()) / 2),
-        day_names_[i]);
-  }
-  painter.setPen(colours.color(QPalette::Mid));
-  painter.drawLine(4, layout.day_names.bottom() + 1, width() - 5, layout.day_names.bottom() + 1);
-
-  // Six weeks of days.
-  painter.setFont(font());
-  QDate date = FirstCellDate();
-  for (int index = 0; index < kWeeks * kDaysPerWeek; ++index, date = date.addDays(1)) {
-    const QRectF cell = CellRect(layout.grid, index);
-    const bool in_month = date.month() == shown_.month();
-    const bool in_range = date >= FirstDate() && date <= LastDate();
-    if (date == selected_) {
-      painter.fillRect(cell.adjusted(1, 1, -1, -1), colours.highlight());
-      painter.setPen(colours.color(QPalette::HighlightedText));
-    } else {
-      painter.setPen(in_month && in_range ? colours.color(QPalette::Text)
-                                          : colours.color(QPalette::PlaceholderText));
-    }
-    const QStaticText& number = day_numbers_[date.day()];
-    const QSizeF size = number.size();
-    painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2), number);
-    if (date == today_) {
-      painter.save();
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(QPen(kTodayMark, 1.5));
-      painter.drawEllipse(cell.adjusted(2, 1.5, -2, -1.5));
-      painter.restore();
-    }
-  }
-
-  // Today's date under the month.
-  painter.setPen(colours.color(QPalette::Text));
-  painter.setFont(Resized(font(), 0, true));
-  painter.drawText(layout.today_line.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   TodayLine());
-}
-
-void MonthCalendarWidget::mousePressEvent(QMouseEvent* event) {
-  const QDate clicked = DateAt(event->position().toPoint());
-  if (clicked.isValid() && clicked >= FirstDate() && clicked <= LastDate()) Select(clicked);
-}
-
-void MonthCalendarWidget::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Left:
-      return Select(selected_.addDays(-1));
-    case Qt::Key_Right:
-      return Select(selected_.addDays(1));
-    case Qt::Key_Up:
-      return Select(selected_.addDays(-kDaysPerWeek));
-    case Qt::Key_Down:
-      return Select(selected_.addDays(kDaysPerWeek));
-    case Qt::Key_PageUp:
-      return Select(selected_.addMonths(-1));
-    case Qt::Key_PageDown:
-      return Select(selected_.addMonths(1));
-    default:
-      QWidget::keyPressEvent(event);
-  }
-}
-
-void MonthCalendarWidget::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  const QRect title = ComputeLayout().title;
-  previous_->setGeometry(2, 2, title.height() - 4, title.height() - 4);
-  next_->setGeometry(width() - title.height() + 2, 2, title.height() - 4, title.height() - 4);
+void MonthCalendarWidget::FollowTheClock() {
+  const QDate today = ToQDate(Date());
+  calendar_->SetToday(today);
+  today_line_->setText(QStringLiteral("Hoy: ") + locale().toString(today, QLocale::ShortFormat));
+  next_day_->start(static_cast<int>(TimeToNextDay().count()));
 }
 
 void MonthCalendarWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) {
-    first_day_ = locale().firstDayOfWeek();
-    texts_prepared_ = false;
-    update();
+  switch (event->type()) {
+    case QEvent::ActivationChange:
+      if (isActiveWindow()) FollowTheClock();
+      break;
+    case QEvent::FontChange:
+      today_line_->setFont(Bold(font()));
+      break;
+    case QEvent::LocaleChange:
+      FollowTheClock();
+      break;
+    default:
+      break;
   }
 }
 

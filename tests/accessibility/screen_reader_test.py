@@ -102,7 +102,7 @@ def run(program):
         year_box = control(window, "text", "Año")
         day_box = control(window, "text", "Día")
         month_box = control(window, "text", "Mes")
-        control(window, "filler", "Calendario")
+        calendar = control(window, "table", "Calendario")
         control(window, "label", "Domingo de Pascua:")
         control(window, "label", "Click en el AÑO")
         salir = control(window, "push button", "Salir")
@@ -126,6 +126,16 @@ def run(program):
         press(calcular)
         wait_for(lambda: text_of(day_box) == "   Día  31", "the day box to read «   Día  31»")
         check(text_of(month_box) == " de MARZO", f"the month box reads {text_of(month_box)!r}")
+
+        # The calendar reads as a table of days, on March 2024 with the 31st selected.
+        days = control(calendar, "table", "Días")
+        selected = wait_for(lambda: [cell.name for cell in walk(days)
+                                     if cell.getRoleName() == "table cell"
+                                     and cell.getState().contains(pyatspi.STATE_SELECTED)],
+                            "a selected day")
+        check(selected == ["31"], f"the selected days read {selected}")
+        on_view = {n.name for n in walk(calendar) if n.getRoleName() == "push button" and showing(n)}
+        check({"marzo", "2024"} <= on_view, f"the calendar's month and year read {on_view}")
 
         # A bad year: the error box is read and closed.
         year_box.queryEditableText().setTextContents("abc")

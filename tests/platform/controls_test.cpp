@@ -1,13 +1,14 @@
 // The controls' own behaviour, on a small form built from a definition of its own.
 #include <gmock/gmock.h>
 
+#include <QCalendarWidget>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <limits>
 
 #include "platform/form_definition.hpp"
-#include "platform/month_calendar_widget.hpp"
 #include "throws.hpp"
 #include "window_driver.hpp"
 
@@ -56,8 +57,31 @@ class Controls : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
   }
   QListWidget* ListWidget() const { return qobject_cast<QListWidget*>(form.List->Handle()); }
-  MonthCalendarWidget* CalendarWidget() const {
-    return dynamic_cast<MonthCalendarWidget*>(form.Calendar->Handle());
+  QCalendarWidget* QtCalendar() const {
+    return form.Calendar->Handle()->findChild<QCalendarWidget*>();
+  }
+  QToolButton* Arrow(const char* object_name) const {
+    auto* arrow = QtCalendar()->findChild<QToolButton*>(QLatin1String(object_name));
+    EXPECT_NE(arrow, nullptr) << object_name;
+    return arrow;
+  }
+  // Clicks the cell that shows the day number, the first or the last one on view.
+  enum class Occurrence { kFirst, kLast };
+  void ClickDay(int day, Occurrence which = Occurrence::kFirst) {
+    QTableView* days = QtCalendar()->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QModelIndex found;
+    for (int row = 1; row < days->model()->rowCount(); ++row) {  // row 0: the day names
+      for (int column = 0; column < days->model()->columnCount(); ++column) {
+        const QModelIndex cell = days->model()->index(row, column);
+        if (cell.data().toInt() == day && (which == Occurrence::kLast || !found.isValid())) {
+          found = cell;
+        }
+      }
+    }
+    ASSERT_TRUE(found.isValid()) << "day " << day;
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      days->visualRect(found).center());
   }
   void ClickRow(int row) {
     QListWidget* list = ListWidget();
@@ -137,8 +161,9 @@ TEST_F(Controls, CalendarTakesDatesFromTheFirstGregorianDayTo9999) {
     form.Calendar->SetDate(date);
     EXPECT_EQ(form.Calendar->Date(), date);
     const QDate shown(int(date.year()), unsigned(date.month()), unsigned(date.day()));
-    EXPECT_EQ(CalendarWidget()->SelectedDate(), shown);
-    EXPECT_EQ(CalendarWidget()->ShownMonth(), QDate(shown.year(), shown.month(), 1));
+    EXPECT_EQ(QtCalendar()->selectedDate(), shown);
+    EXPECT_EQ(QtCalendar()->monthShown(), shown.month());
+    EXPECT_EQ(QtCalendar()->yearShown(), shown.year());
   }
 }
 
@@ -156,45 +181,54 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
 
 TEST_F(Controls, CalendarArrowsTurnTheMonthAndKeepTheSelection) {
   form.Calendar->SetDate(2024y / March / 31);
-  MonthCalendarWidget* calendar = CalendarWidget();
-  const auto arrows = calendar->findChildren<QToolButton*>();
-  ASSERT_EQ(arrows.size(), 2);  // previous, next
-  QTest::mouseClick(arrows[1], Qt::LeftButton);
-  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 4, 1));
+  QCalendarWidget* calendar = QtCalendar();
+  QTest::mouseClick(Arrow("qt_calendar_nextmonth"), Qt::LeftButton);
+  EXPECT_EQ(calendar->monthShown(), 4);
   EXPECT_EQ(form.Calendar->Date(), 2024y / March / 31);
-  QTest::mouseClick(arrows[0], Qt::LeftButton);
-  QTest::mouseClick(arrows[0], Qt::LeftButton);
-  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 2, 1));
+  QTest::mouseClick(Arrow("qt_calendar_prevmonth"), Qt::LeftButton);
+  QTest::mouseClick(Arrow("qt_calendar_prevmonth"), Qt::LeftButton);
+  EXPECT_EQ(calendar->monthShown(), 2);
+  EXPECT_EQ(calendar->yearShown(), 2024);
 }
 
-TEST_F(Controls, ClickingACalendarDaySelectsItAndArrowKeysMoveTheSelection) {
+// The calendar's arrows are Qt's own children; they are named for screen readers through the
+// object names Qt gives them, so a Qt that renames them must fail here.
+TEST_F(Controls, CalendarArrowsHaveSpanishNames) {
+  EXPECT_EQ(Arrow("qt_calendar_prevmonth")->accessibleName(), "Mes anterior");
+  EXPECT_EQ(Arrow("qt_calendar_nextmonth")->accessibleName(), "Mes siguiente");
+}
+
+TEST_F(Controls, ClickingACalendarDaySelectsItAndKeysMoveTheSelection) {
   form.Calendar->SetDate(2024y / March / 31);
-  MonthCalendarWidget* calendar = CalendarWidget();
-  const QRectF fifteenth = calendar->DayRect(QDate(2024, 3, 15));
-  ASSERT_FALSE(fifteenth.isEmpty());
-  QTest::mouseClick(calendar, Qt::LeftButton, Qt::NoModifier, fifteenth.center().toPoint());
+  ClickDay(15);
   EXPECT_EQ(form.Calendar->Date(), 2024y / March / 15);
-  const QRectF first_of_april = calendar->DayRect(QDate(2024, 4, 1));  // greyed, last row
-  ASSERT_FALSE(first_of_april.isEmpty());
-  QTest::mouseClick(calendar, Qt::LeftButton, Qt::NoModifier, first_of_april.center().toPoint());
+  ClickDay(1, Occurrence::kLast);  // 1 April, in the last row
   EXPECT_EQ(form.Calendar->Date(), 2024y / April / 1);
-  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 4, 1));  // a day of the next month turns to it
-  calendar->SelectDate(QDate(2024, 3, 15));
-  QTest::keyClick(calendar, Qt::Key_Right);
-  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 16);
-  QTest::keyClick(calendar, Qt::Key_Down);
-  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 23);
-  QTest::keyClick(calendar, Qt::Key_PageDown);
-  EXPECT_EQ(form.Calendar->Date(), 2024y / April / 23);
-  EXPECT_EQ(calendar->ShownMonth(), QDate(2024, 4, 1));
+  EXPECT_EQ(QtCalendar()->monthShown(), 4);  // a day of the next month turns to it
+
+  form.Calendar->SetDate(2024y / March / 15);
+  ClickDay(15);  // the focus comes with a click
+  const struct {
+    Qt::Key key;
+    year_month_day then;
+  } presses[] = {
+      {Qt::Key_Right, 2024y / March / 16},   {Qt::Key_Down, 2024y / March / 23},
+      {Qt::Key_PageDown, 2024y / April / 23}, {Qt::Key_Home, 2024y / April / 1},
+      {Qt::Key_End, 2024y / April / 30},      {Qt::Key_PageUp, 2024y / March / 30},
+      {Qt::Key_Left, 2024y / March / 29},     {Qt::Key_Up, 2024y / March / 22},
+  };
+  for (const auto& press : presses) {
+    QTest::keyClick(QApplication::focusWidget(), press.key);
+    EXPECT_EQ(form.Calendar->Date(), press.then) << QTest::toString(press.key);
+  }
+  EXPECT_EQ(QtCalendar()->monthShown(), 3);
 }
 
 TEST_F(Controls, CalendarCannotBeTurnedBeforeItsFirstMonth) {
   form.Calendar->SetDate(1582y / October / 20);
-  const auto arrows = CalendarWidget()->findChildren<QToolButton*>();
-  ASSERT_EQ(arrows.size(), 2);
-  EXPECT_FALSE(arrows[0]->isEnabled());
-  QTest::keyClick(CalendarWidget(), Qt::Key_PageUp);
+  EXPECT_FALSE(Arrow("qt_calendar_prevmonth")->isEnabled());
+  ClickDay(20);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
   EXPECT_EQ(form.Calendar->Date(), 1582y / October / 15);
 }
 

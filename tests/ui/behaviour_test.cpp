@@ -2,6 +2,10 @@
 // every failure reported in an error box.
 #include <QApplication>
 #include <QLocale>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 #include "main_window.hpp"
@@ -38,7 +42,7 @@ TEST_F(MainWindow, StartsWithTheYearsListedAndTheCurrentYearSelected) {
   EXPECT_TRUE(DayBox()->text().isEmpty());
   EXPECT_TRUE(MonthBox()->text().isEmpty());
   EXPECT_FALSE(Calculate()->isVisible());
-  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2025, 6, 15));
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2025, 6, 15));
   EXPECT_EQ(EasterMonth, 0);
   EXPECT_EQ(EasterDay, 0);
 }
@@ -50,7 +54,7 @@ TEST_F(MainWindow, SelectsNoRowWhenTheCurrentYearIsNotListed) {
     EXPECT_TRUE(YearList()->selectedItems().isEmpty());
     EXPECT_FALSE(Calculate()->isVisible());
     EXPECT_TRUE(YearBox()->text().isEmpty());
-    EXPECT_EQ(Calendar()->SelectedDate(),
+    EXPECT_EQ(Calendar()->selectedDate(),
               QDate(int(today.year()), unsigned(today.month()), unsigned(today.day())));
   }
 }
@@ -110,12 +114,45 @@ TEST_P(MainWindowIn, ShowsEasterSundayOfTheSelectedYear) {
     EXPECT_FALSE(PressCalculate().has_value()) << c.year;
     EXPECT_EQ(DayBox()->text(), QString::fromUtf8(c.day_text));
     EXPECT_EQ(MonthBox()->text(), QString::fromUtf8(c.month_text));
-    EXPECT_EQ(Calendar()->SelectedDate(), c.date);
-    EXPECT_EQ(Calendar()->ShownMonth().month(), c.date.month());
-    EXPECT_EQ(Calendar()->ShownMonth().year(), c.date.year());
+    EXPECT_EQ(Calendar()->selectedDate(), c.date);
+    EXPECT_EQ(Calendar()->monthShown(), c.date.month());
+    EXPECT_EQ(Calendar()->yearShown(), c.date.year());
     EXPECT_EQ(EasterMonth, c.date.month());
     EXPECT_EQ(EasterDay, c.date.day());
   }
+}
+
+// The calendar writes in the user's language and script: the first day of the week is the
+// locale's, every day name fits its column, and its numbers are written in one set of digits.
+TEST_P(MainWindowIn, CalendarWritesInTheLocalesOwnWay) {
+  ClickYear("2024");
+  ASSERT_FALSE(PressCalculate().has_value());
+  QCalendarWidget* calendar = Calendar();
+  EXPECT_EQ(calendar->firstDayOfWeek(), QLocale().firstDayOfWeek());
+
+  // Qt's table of days, and the year on view above it: both Qt's own children, reached by their
+  // type and object name, so that a Qt which changes them fails here.
+  auto* days = calendar->findChild<QTableView*>();
+  auto* year = calendar->findChild<QToolButton*>("qt_calendar_yearbutton");
+  ASSERT_NE(days, nullptr);
+  ASSERT_NE(year, nullptr);
+  auto* delegate = qobject_cast<QStyledItemDelegate*>(days->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  const QFontMetrics metrics(days->font());
+  QString numbers = year->text() + TodayLine()->text();
+  for (int column = 0; column < 7; ++column) {
+    const QString name = days->model()->index(0, column).data().toString();
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_LE(metrics.horizontalAdvance(name), days->columnWidth(column)) << name.toStdString();
+    for (int row = 1; row < days->model()->rowCount(); ++row) {
+      numbers += delegate->displayText(days->model()->index(row, column).data(), days->locale());
+    }
+  }
+  QSet<char16_t> zeros;  // the zero of each set of digits met
+  for (const QChar c : numbers) {
+    if (c.isDigit()) zeros.insert(c.unicode() - c.digitValue());
+  }
+  EXPECT_EQ(zeros.size(), 1) << numbers.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"MonthFirstEnglish",
                                QLocale(QLocale::English, QLocale::UnitedStates)},
                     LocaleCase{"DotSeparatedGerman", QLocale(QLocale::German, QLocale::Germany)},
+                    LocaleCase{"ArabicEgypt", QLocale(QLocale::Arabic, QLocale::Egypt)},
+                    LocaleCase{"PersianIran", QLocale(QLocale::Persian, QLocale::Iran)},
+                    LocaleCase{"HebrewIsrael", QLocale(QLocale::Hebrew, QLocale::Israel)},
                     LocaleCase{"YearFirstJapanese", QLocale(QLocale::Japanese, QLocale::Japan)},
+                    LocaleCase{"ThaiThailand", QLocale(QLocale::Thai, QLocale::Thailand)},
+                    LocaleCase{"ChineseChina", QLocale(QLocale::Chinese, QLocale::China)},
                     LocaleCase{"PlainC", QLocale::c()}),
     [](const testing::TestParamInfo<LocaleCase>& info) { return std::string{info.param.name}; });
 
@@ -135,7 +177,7 @@ TEST_F(MainWindow, ReadsTheYearBoxAsTypedOnceCalcularIsVisible) {
         std::pair{"09006", QDate(9006, 4, 20)}}) {
     TypeYear(typed);
     EXPECT_FALSE(PressCalculate().has_value()) << typed;
-    EXPECT_EQ(Calendar()->SelectedDate(), date) << typed;
+    EXPECT_EQ(Calendar()->selectedDate(), date) << typed;
   }
 }
 
@@ -173,7 +215,7 @@ TEST_P(MainWindowFailure, IsReportedInAnErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(MonthBox()->text(), QString::fromUtf8(c.month_text));
   EXPECT_EQ(EasterMonth, c.easter_month);
   EXPECT_EQ(EasterDay, c.easter_day);
-  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
   EXPECT_EQ(YearBox()->text(), QString::fromUtf8(c.typed));
   EXPECT_EQ(YearList()->count(), kListedYears);
   EXPECT_TRUE(Window()->isActiveWindow());
@@ -220,7 +262,7 @@ TEST_F(MainWindow, AMegabytePasteIsReportedAndTheWindowStaysUsable) {
   EXPECT_LT(box->text.size(), 1000);
   TypeYear("2029");
   EXPECT_FALSE(PressCalculate().has_value());
-  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2029, 4, 1));
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2029, 4, 1));
   EXPECT_EQ(YearList()->count(), kListedYears);
 }
 
@@ -231,7 +273,7 @@ TEST_F(MainWindow, TypingInTheResultBoxesChangesNothingElse) {
   QTest::keyClicks(MonthBox(), "y");
   EXPECT_EQ(EasterMonth, 3);
   EXPECT_EQ(EasterDay, 31);
-  EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
+  EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "main_window.hpp"
@@ -113,17 +114,21 @@ TEST_F(MainWindow, YearListRowsAreSixteenPixelsHighWithAScrollBar) {
   EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
-TEST_F(MainWindow, SalirShowsAClosePictureAndCalcularNone) {
-  EXPECT_FALSE(Exit()->icon().isNull());
+TEST_F(MainWindow, SalirShowsTheDesktopsClosePictureAndCalcularNone) {
+  const QIcon close = Exit()->style()->standardIcon(QStyle::SP_DialogCloseButton);
+  ASSERT_FALSE(Exit()->icon().isNull());
+  EXPECT_EQ(Exit()->icon().pixmap(16).toImage(), close.pixmap(16).toImage());
   EXPECT_TRUE(Calculate()->icon().isNull());
   EXPECT_FALSE(Exit()->isDefault() || Exit()->autoDefault());
   EXPECT_FALSE(Calculate()->isDefault() || Calculate()->autoDefault());
 }
 
 TEST_F(MainWindow, CalendarFollowsTheRegionalSettingsAndShowsToday) {
-  EXPECT_EQ(Calendar()->FirstDayOfWeek(), Qt::Monday);  // Spanish settings
-  EXPECT_EQ(Calendar()->TodayLine(), "Hoy: 15/6/25");
-  EXPECT_EQ(Calendar()->ShownMonth(), QDate(2025, 6, 1));
+  EXPECT_EQ(Calendar()->firstDayOfWeek(), Qt::Monday);  // Spanish settings
+  EXPECT_EQ(TodayLine()->text(), "Hoy: 15/6/25");
+  EXPECT_EQ(Calendar()->monthShown(), 6);
+  EXPECT_EQ(Calendar()->yearShown(), 2025);
+  EXPECT_EQ(Calendar()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
 }
 
 // The Tab order, from wherever the focus is, as the names of the controls it visits.

@@ -29,8 +29,12 @@ void MainWindow::Open(std::chrono::year_month_day today) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
 }
 
-platform::MonthCalendarWidget* MainWindow::Calendar() const {
-  return dynamic_cast<platform::MonthCalendarWidget*>(Control<QWidget>("MonthCalendar1"));
+QCalendarWidget* MainWindow::Calendar() const {
+  return Control<QWidget>("MonthCalendar1")->findChild<QCalendarWidget*>();
+}
+
+QLabel* MainWindow::TodayLine() const {
+  return Control<QWidget>("MonthCalendar1")->findChild<QLabel*>("TodayLine");
 }
 
 void MainWindow::ClickYear(const QString& year) {

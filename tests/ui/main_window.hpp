@@ -11,7 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/month_calendar_widget.hpp"
+#include <QCalendarWidget>
+#include <QLabel>
 #include "ui/Unit1.hpp"
 #include "window_driver.hpp"
 
@@ -40,7 +41,9 @@ class MainWindow : public testing::Test {
   QLineEdit* MonthBox() const { return Control<QLineEdit>("EdMes"); }
   QPushButton* Calculate() const { return Control<QPushButton>("BtCal"); }
   QPushButton* Exit() const { return Control<QPushButton>("BtSalir"); }
-  platform::MonthCalendarWidget* Calendar() const;
+  // Qt's month calendar inside the calendar control, and the line with today's date under it.
+  QCalendarWidget* Calendar() const;
+  QLabel* TodayLine() const;
 
   void ClickYear(const QString& year);
   // Replaces the year box's text by typing, as a user would after selecting all of it.

@@ -85,7 +85,7 @@ class Soak : public MainWindow {
     QApplication::clipboard()->clear();
     ClickYear("2024");
     EXPECT_FALSE(PressCalculate().has_value());
-    EXPECT_EQ(Calendar()->SelectedDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
     return ResidentBytes();
   }
 };
