@@ -79,12 +79,12 @@ class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
     QCalendarWidget::paintCell(painter, rect, date);
     if (date != today_) return;
     const QPalette& colours = palette();
-    const QColor cell = date == selectedDate() ? colours.color(QPalette::Highlight)
-                                               : colours.color(QPalette::Base);
+    const QColor cell =
+        date == selectedDate() ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base);
     QColor ink = MostContrasting(cell, {kDarkRed, kLightRed});
     if (ContrastRatio(ink, cell) < kMarkContrast) {
-      ink = MostContrasting(cell, {colours.color(QPalette::Text),
-                                   colours.color(QPalette::HighlightedText)});
+      ink = MostContrasting(
+          cell, {colours.color(QPalette::Text), colours.color(QPalette::HighlightedText)});
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -129,16 +129,16 @@ class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
   void KeepLegible() {
     const QPalette theme = QGuiApplication::palette();
     QPalette colours = palette();
-    colours.setColor(QPalette::Disabled, QPalette::Text,
-                     WithContrast(theme.color(QPalette::Disabled, QPalette::Text),
-                                  theme.color(QPalette::Text), theme.color(QPalette::Base),
-                                  kInkContrast));
+    colours.setColor(
+        QPalette::Disabled, QPalette::Text,
+        WithContrast(theme.color(QPalette::Disabled, QPalette::Text), theme.color(QPalette::Text),
+                     theme.color(QPalette::Base), kInkContrast));
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
       const QColor text_on_it = theme.color(group, QPalette::HighlightedText);
       colours.setColor(group, QPalette::Highlight,
                        WithContrast(theme.color(group, QPalette::Highlight),
-                                    MostContrasting(text_on_it, {Qt::black, Qt::white}),
-                                    text_on_it, kInkContrast));
+                                    MostContrasting(text_on_it, {Qt::black, Qt::white}), text_on_it,
+                                    kInkContrast));
     }
     if (colours != palette()) setPalette(colours);
   }

@@ -212,7 +212,7 @@ TEST_F(Controls, ClickingACalendarDaySelectsItAndKeysMoveTheSelection) {
     Qt::Key key;
     year_month_day then;
   } presses[] = {
-      {Qt::Key_Right, 2024y / March / 16},   {Qt::Key_Down, 2024y / March / 23},
+      {Qt::Key_Right, 2024y / March / 16},    {Qt::Key_Down, 2024y / March / 23},
       {Qt::Key_PageDown, 2024y / April / 23}, {Qt::Key_Home, 2024y / April / 1},
       {Qt::Key_End, 2024y / April / 30},      {Qt::Key_PageUp, 2024y / March / 30},
       {Qt::Key_Left, 2024y / March / 29},     {Qt::Key_Up, 2024y / March / 22},

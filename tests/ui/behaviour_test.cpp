@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "main_window.hpp"
 
