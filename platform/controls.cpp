@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <limits>
 
 #include "platform/application.hpp"
+#include "platform/edit_widget.hpp"
 #include "platform/forms.hpp"
 #include "platform/list_box_widget.hpp"
 #include "platform/month_calendar_widget.hpp"
@@ -115,17 +115,15 @@ void TListBox::SetItemIndex(int index) {
 // ---- TEdit
 
 TEdit::TEdit(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new QLineEdit(owner.ClientHandle()), properties),
-      edit_(static_cast<QLineEdit*>(Handle())) {
-  edit_->setMaxLength(std::numeric_limits<int>::max());
-}
+    : TControl(owner, new EditWidget(owner.ClientHandle()), properties),
+      edit_(static_cast<EditWidget*>(Handle())) {}
 
 String TEdit::Text() const {
   return FromQString(edit_->text());
 }
 
 void TEdit::SetText(const String& text) {
-  edit_->setText(ToQString(text));
+  edit_->Replace(ToQString(text));
 }
 
 // ---- TBitBtn

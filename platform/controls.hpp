@@ -10,12 +10,12 @@
 
 class QWidget;
 class QListWidget;
-class QLineEdit;
 class QPushButton;
 
 namespace platform {
 
 class TForm;
+class EditWidget;
 class ListBoxWidget;
 class MonthCalendarWidget;
 
@@ -113,7 +113,9 @@ class TListBox : public TControl {
   TStrings items_;
 };
 
-// A one-line edit box, with no limit on the length of its text.
+// A one-line edit box. Its text is at most 32,767 characters long, as Qt keeps it: a longer one,
+// pasted, is cut there. Qt lays the whole line out again at every blink of the cursor, so a box of
+// megabytes would keep a core busy.
 class TEdit : public TControl {
  public:
   TEdit(TForm& owner, const ControlProperties& properties);
@@ -122,7 +124,7 @@ class TEdit : public TControl {
   void SetText(const String& text);
 
  private:
-  QLineEdit* edit_;
+  EditWidget* edit_;
 };
 
 // A push button with an optional picture. An "&" in the caption underlines the next letter, and

@@ -1,9 +1,29 @@
 #include "window_driver.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
+
+namespace {
+
+// A label's text as Qt lays it out: the document of the text control Qt gives a label of rich
+// text, its child. Absent for a label of plain text, whose direction follows its first letters.
+bool LaidOutLeftToRight(const QLabel& label) {
+  const auto* document = label.findChild<QTextDocument*>();
+  if (document == nullptr) return false;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.textDirection() != Qt::LeftToRight) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action) {
   std::optional<ErrorBox> seen;
@@ -12,8 +32,21 @@ std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action)
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    seen = ErrorBox{box->windowTitle(), box->text(), box->icon(),
-                    static_cast<int>(box->buttons().size())};
+    // The text as Qt gives it to screen readers, and as painted: Qt's own label in the box.
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    if (label == nullptr) return;
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    const QRect on_screen = box->screen()->availableGeometry();
+    const bool fits = on_screen.contains(box->frameGeometry()) &&
+                      box->rect().contains(label->geometry()) &&
+                      label->minimumSizeHint().width() <= label->width();
+    seen = ErrorBox{box->windowTitle(),
+                    spoken != nullptr ? spoken->text(QAccessible::Name) : QString(),
+                    box->icon(),
+                    static_cast<int>(box->buttons().size()),
+                    fits,
+                    LaidOutLeftToRight(*label),
+                    box->button(QMessageBox::Ok)->text()};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   watcher.start();

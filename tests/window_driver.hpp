@@ -8,12 +8,15 @@
 #include <functional>
 #include <optional>
 
-// What an error box said.
+// What an error box said, and how it looked.
 struct ErrorBox {
   QString title;
-  QString text;
+  QString text;  // as a screen reader reads it
   QMessageBox::Icon icon;
   int buttons;
+  bool text_fits;       // every line of the text inside the box, the box inside the screen
+  bool left_to_right;   // every line of the text laid out left to right
+  QString button_text;  // the OK button's caption
 };
 
 // Runs an action; if it opens a modal message box, reads it and presses its OK button. Gives

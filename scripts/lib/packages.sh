@@ -16,7 +16,8 @@ PASCUA_TEST_PACKAGES=(
   libgtest-dev libgmock-dev              # tests
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
   desktop-file-utils appstream dpkg-dev  # checking the installed files and the package
-  at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader test
+  at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
+  xclip                                  # a real paste
   clang libclang-rt-14-dev               # the fuzzers (libFuzzer)
 )
 

@@ -39,22 +39,23 @@ stop_virtual_desktop() {
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
 }
 
-# Waits up to 10 s until the process with the given id shows a window, and prints its id.
+# Waits up to 20 s (a loaded machine is slow) until the process with the given id shows a window,
+# and prints its id.
 wait_for_window() {
   local pid=$1 tries=0 id
   while true; do
     id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || return 1
+    [ "$tries" -lt 400 ] || return 1
     sleep 0.05
   done
 }
 
-# Waits up to 2 s for the window to become the active window.
+# Waits up to 5 s for the window to become the active window.
 wait_until_active() {
   local window=$1
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
     sleep 0.05
   done

@@ -2,99 +2,21 @@
 """The program used through the Linux accessibility bus (AT-SPI), as a screen reader does.
 
 Finds every control by its role and accessible name, reads the year list, selects 2024, presses
-CALCULAR and reads the result, types a bad year, reads the error box and presses its OK, then
-presses Salir. Run inside a D-Bus session on an X display:
+CALCULAR and reads the result and the calendar's table of days, types a bad year, reads the error
+box and presses its OK, then presses Salir. Run by atspi_test.sh:
     screen_reader_test.py PROGRAM
 """
-import os
-import subprocess
 import sys
-import time
 
 import pyatspi
 
-NAMED_ROLES = {"push button", "text", "list", "table", "spin button", "combo box", "check box"}
+from atspi_driver import (NAMED_ROLES, Program, check, control, find, main_window, press,
+                          run_tests, showing, text_of, wait_for, walk)
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_for(find, what, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what}")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def find(root, role, name):
-    for node in walk(root):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
-def control(root, role, name):
-    node = find(root, role, name)
-    if node is None:
-        raise Failure(f"no {role} named {name!r}")
-    return node
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
-
-
-def press(node, action="Press"):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    if action not in names:
-        raise Failure(f"{node.getRoleName()} {node.name!r} has no {action} action, only {names}")
-    actions.doAction(names.index(action))
-
-
-def application(desktop):
-    for app in desktop:
-        if app is not None and app.name == "pascua":
-            return app
-    return None
-
-
-def main_window(app):
-    """The program's one window: its first top-level, named by its title."""
-    for i in range(app.childCount):
-        child = app.getChildAtIndex(i)
-        if child is not None and child.getRoleName() in ("filler", "frame") and child.name:
-            return child
-    return None
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def run(program):
-    desktop = pyatspi.Registry.getDesktop(0)  # starts the registry before the program
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="es_ES.UTF-8")
-    process = subprocess.Popen([program], env=env)
-    try:
-        app = wait_for(lambda: application(desktop), "the program on the accessibility bus")
+def the_whole_job(program):
+    with Program(program) as process:
+        app = process.app()
         window = wait_for(lambda: main_window(app), "the window")
 
         # Every control, by its role and the name a screen reader announces.
@@ -151,22 +73,8 @@ def run(program):
         press(salir)
         status = process.wait(timeout=10)
         check(status == 0, f"the program ended with exit code {status}")
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
 
-
-def main():
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(the_whole_job))

@@ -46,6 +46,37 @@ TEST(ErrorBox, ShortensAVeryLongMessageInTheMiddle) {
   EXPECT_TRUE(box->text.endsWith("777' is not a valid integer value."));
 }
 
+constexpr const char* kNotAnInteger = "' is not a valid integer value";
+
+TEST(ErrorBox, ShowsALongTextWholeWithinTheBoxAndTheScreen) {
+  const std::string digits(700, '7');
+  const std::string pasted(100'000, '9');
+  std::string words;
+  for (int i = 0; i < 200; ++i)
+    words += "palabra ";
+  for (const std::string& quoted : {digits, pasted, words + digits + " " + words, "1" + words}) {
+    const std::string message = std::string(1, '\'').append(quoted).append(kNotAnInteger);
+    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(box->text_fits) << quoted.size() << " characters quoted";
+    EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message.substr(0, 4))));
+    EXPECT_TRUE(box->text.endsWith(QString::fromLatin1(kNotAnInteger) + "."));
+    EXPECT_TRUE(box->text.contains(QChar(0x2026)));
+  }
+}
+
+TEST(ErrorBox, ReadsLeftToRightWhateverScriptTheQuotedTextIsIn) {
+  for (const char* quoted : {"abc", "\u05E9\u05E0\u05D4",  // Hebrew
+                             "\u0633\u0646\u0629 2024",    // Arabic, then digits
+                             "\u200F2029"}) {              // a right-to-left mark
+    const std::string message = std::string(1, '\'').append(quoted).append(kNotAnInteger);
+    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, QString::fromStdString(message + "."));  // no character added
+    EXPECT_TRUE(box->left_to_right) << message;
+  }
+}
+
 TEST(ErrorBox, HasTheApplicationTitleTheErrorIconAndOneOkButton) {
   const std::optional<ErrorBox> box =
       BoxForHandlerThrowing([] { throw EConvertError("'x' is not a valid integer value"); });

@@ -248,22 +248,40 @@ INSTANTIATE_TEST_SUITE_P(
                     kApril, 4, 16}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string{info.param.name}; });
 
-TEST_F(MainWindow, AMegabytePasteIsReportedAndTheWindowStaysUsable) {
+// Qt's usual bound on an edit box's text: far above any year, far below what keeps Qt busy.
+constexpr int kLongestYearText = 32'767;
+
+TEST_F(MainWindow, APastedTenMegabytesIsCutToTheBoxsBoundAndReportedWhole) {
   ClickYear("2024");
-  const QString megabyte(1 << 20, QLatin1Char('7'));
-  PasteYear(megabyte);
-  ASSERT_EQ(YearBox()->text().size(), megabyte.size());
+  PasteYear(QString(10 << 20, QLatin1Char('7')));
+  ASSERT_EQ(YearBox()->text().size(), kLongestYearText);
 
   const std::optional<ErrorBox> box = PressCalculate();
 
   ASSERT_TRUE(box.has_value());
   EXPECT_TRUE(box->text.startsWith("'777"));
-  EXPECT_TRUE(box->text.endsWith("' is not a valid integer value."));
-  EXPECT_LT(box->text.size(), 1000);
+  EXPECT_TRUE(box->text.contains(QChar(0x2026)));
+  EXPECT_TRUE(box->text.endsWith("777' is not a valid integer value."));
+  EXPECT_TRUE(box->text_fits);
   TypeYear("2029");
   EXPECT_FALSE(PressCalculate().has_value());
   EXPECT_EQ(Calendar()->selectedDate(), QDate(2029, 4, 1));
   EXPECT_EQ(YearList()->count(), kListedYears);
+}
+
+TEST_F(MainWindow, UndoBringsBackTypingButNoPastedMegabyte) {
+  ClickYear("2024");
+  TypeYear("1999");
+  QTest::keyClick(YearBox(), Qt::Key_Backspace);
+  QTest::keyClick(YearBox(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(YearBox()->text(), "1999");  // short edits undo as ever
+
+  PasteYear(QString(1 << 20, QLatin1Char('9')));
+  TypeYear("2029");
+  for (int press = 0; press < 10; ++press) {
+    QTest::keyClick(YearBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_LE(YearBox()->text().size(), 1024) << "after " << press + 1 << " Ctrl+Z";
+  }
 }
 
 TEST_F(MainWindow, TypingInTheResultBoxesChangesNothingElse) {

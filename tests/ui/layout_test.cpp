@@ -97,12 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
             "BtSalir", "QPushButton", {376, 240, 83, 25}, 13, true, false, "&Salir", "Salir"}),
     [](const testing::TestParamInfo<ControlLayout>& info) { return std::string{info.param.name}; });
 
-TEST_F(MainWindow, BoxesStartEmptyAndTheYearBoxTakesAnyLength) {
+TEST_F(MainWindow, BoxesStartEmptyAndEditable) {
   for (QLineEdit* box : {YearBox(), DayBox(), MonthBox()}) {
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_FALSE(box->isReadOnly());
   }
-  EXPECT_GE(YearBox()->maxLength(), 1 << 24);
 }
 
 TEST_F(MainWindow, YearListRowsAreSixteenPixelsHighWithAScrollBar) {

@@ -1,6 +1,7 @@
 // Ten thousand presses of CALCULAR, as a user would make them over a long day: good years, bad
-// texts, years the calendar cannot show and now and then a pasted megabyte, every error box closed
-// with OK. The program must not crash, the year list must stay whole and memory must not grow.
+// texts, years the calendar cannot show and a pasted megabyte typed over in every round, every
+// error box closed with OK. The program must not crash, the year list must stay whole and memory
+// must not grow.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -36,6 +37,12 @@ int PressesWanted() {
   return wanted != nullptr ? std::atoi(wanted) : 10'000;
 }
 
+// A paste twice as long as the year box takes: the box cuts it, the undo history must let it go.
+const QString& LongPaste() {
+  static const QString pasted(1 << 16, QLatin1Char('9'));
+  return pasted;
+}
+
 template <std::size_t N>
 QString Pick(const char* const (&texts)[N], int round) {
   return QString::fromUtf8(texts[round % N]);
@@ -57,71 +64,68 @@ class Soak : public MainWindow {
   static constexpr int kPressesPerRound = 10;
   static const Entry kRound[kPressesPerRound];
 
-  // Every hundredth round ends with a pasted megabyte instead, the heaviest text a user gives.
-  static constexpr int kRoundsPerPaste = 100;
-
-  static bool IsPaste(int n) {
-    return n % kPressesPerRound == kPressesPerRound - 1 &&
-           n / kPressesPerRound % kRoundsPerPaste == 0;
+  // Every tenth round, the fifth press pastes a text longer than the year box takes, and the next
+  // press types a year over it. Qt takes about a tenth of a second to cut such a paste to the
+  // box's bound, so it comes once in a hundred presses.
+  static constexpr int kRoundsPerPaste = 10;
+  static constexpr int kPastingPress = 4;
+  static bool Pastes(int n) {
+    return n % kPressesPerRound == kPastingPress && n / kPressesPerRound % kRoundsPerPaste == 0;
   }
+
   static const char* What(int n) {
-    return IsPaste(n) ? "a pasted megabyte" : kRound[n % kPressesPerRound].what;
+    return Pastes(n) ? "a long text pasted" : kRound[n % kPressesPerRound].what;
   }
 
   void Press(int n) {
-    if (IsPaste(n)) {
-      PasteYear(megabyte_);
+    if (Pastes(n)) {
+      PasteYear(LongPaste());
     } else {
       kRound[n % kPressesPerRound].enter(*this, n / kPressesPerRound);
     }
     PressCalculate();
   }
 
-  const QString megabyte_ = QString(1 << 20, QLatin1Char('9'));
-
-  // Memory is compared in the same state: 2024 chosen from the list (which also clears the year
-  // box's undo history, where a pasted megabyte would linger) and computed, clipboard empty.
-  long ResidentAfterChoosing2024() {
+  // Memory is compared in the same state: 2024 typed over whatever the box held (its undo
+  // history as the presses left it) and computed, clipboard empty.
+  long ResidentAfterTyping2024() {
     QApplication::clipboard()->clear();
-    ClickYear("2024");
+    TypeYear("2024");
     EXPECT_FALSE(PressCalculate().has_value());
     EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
     return ResidentBytes();
   }
 };
 
-// Most presses give a good year; about a third give a text that fails.
+// Most presses give a good year; about a third give a text that fails. Nothing here chooses a year
+// in the list, which would clear the year box's undo history and hide it growing.
 const Soak::Entry Soak::kRound[kPressesPerRound] = {
     {"a good year typed", [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round)); }},
-    {"a year chosen in the list",
-     [](Soak& soak, int round) {
-       soak.ClickYear(QString::number(kFirstListedYear + round % kListedYears));
-     }},
     {"a text that is no integer",
      [](Soak& soak, int round) { soak.TypeYear(Pick(kNotIntegers, round)); }},
-    {"another good year typed",
-     [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round + 3)); }},
-    {"a year the calendar cannot show",
-     [](Soak& soak, int round) { soak.TypeYear(Pick(kOutsideTheCalendar, round)); }},
     {"any Gregorian year typed",
      [](Soak& soak, int round) { soak.TypeYear(QString::number(1583 + round % 8417)); }},
+    {"a year the calendar cannot show",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kOutsideTheCalendar, round)); }},
+    {"a year far before the calendar",
+     [](Soak& soak, int round) { soak.TypeYear(QString::number(-round * 104'729)); }},
+    {"a good year typed (over the paste, when there was one)",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round + 3)); }},
     {"another text that is no integer",
      [](Soak& soak, int round) { soak.TypeYear(Pick(kNotIntegers, round + 3)); }},
     {"a year far outside the calendar",
      [](Soak& soak, int round) { soak.TypeYear(QString::number(round * 7919 - 40'000'000)); }},
     {"another year the calendar cannot show",
      [](Soak& soak, int round) { soak.TypeYear(Pick(kOutsideTheCalendar, round + 3)); }},
-    {"a year chosen in the list, from the end",
-     [](Soak& soak, int round) {
-       soak.ClickYear(QString::number(kLastListedYear - round % kListedYears));
-     }},
+    {"another good year typed",
+     [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round + 5)); }},
 };
 
 TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   ClickYear("2024");
   for (int n = 0; n < 20 * kPressesPerRound; ++n)
-    Press(n);  // warm up: fonts, caches, the first error boxes, one pasted megabyte
-  const long before = ResidentAfterChoosing2024();
+    Press(n);  // warm up: fonts, caches, the first error boxes, the first pastes
+  const long before = ResidentAfterTyping2024();
 
   const int presses = PressesWanted();
   for (int n = 0; n < presses; ++n) {
@@ -130,7 +134,7 @@ TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
     ASSERT_TRUE(Window()->isVisible()) << "after press " << n << ": " << What(n);
   }
 
-  const long after = ResidentAfterChoosing2024();
+  const long after = ResidentAfterTyping2024();
   const double growth_mb = (after - before) / (1024.0 * 1024.0);
   std::printf("soak: %d presses, resident %.1f MB before, %.1f MB after, growth %+.2f MB\n",
               presses, before / 1048576.0, after / 1048576.0, growth_mb);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs the screen-reader test on a virtual desktop, inside a D-Bus session of its own that ends
+# Runs a test of this folder on a virtual desktop, inside a D-Bus session of its own that ends
 # with it (the accessibility bus starts there on demand).
-#   screen_reader_test.sh PROGRAM
+#   atspi_test.sh TEST_SCRIPT PROGRAM
 set -euo pipefail
-program=$1
+script=$1
+program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/window_checks.sh"
 trap stop_virtual_desktop EXIT
 start_virtual_desktop
 # Debian's own Python: pyatspi is installed for it, not for other interpreters on the PATH.
-dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" "$program" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$program" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

@@ -1,0 +1,152 @@
+"""Drives the program through the Linux accessibility bus (AT-SPI), as a screen reader does.
+
+Shared by the tests in this folder; each runs inside a D-Bus session on an X display (see
+atspi_test.sh).
+"""
+import ctypes
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+NAMED_ROLES = {"push button", "text", "list", "table", "spin button", "combo box", "check box"}
+ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="es_ES.UTF-8")
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(find, what, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def control(root, role, name):
+    node = find(root, role, name)
+    if node is None:
+        raise Failure(f"no {role} named {name!r}")
+    return node
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def press(node, action="Press"):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if action not in names:
+        raise Failure(f"{node.getRoleName()} {node.name!r} has no {action} action, only {names}")
+    actions.doAction(names.index(action))
+
+
+def application(desktop):
+    for app in desktop:
+        if app is not None and app.name == "pascua":
+            return app
+    return None
+
+
+def main_window(app):
+    """The program's one window: its first top-level, named by its title."""
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRoleName() in ("filler", "frame") and child.name:
+            return child
+    return None
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Program:
+    """The program started for a test, ended with it if it is still running."""
+
+    def __init__(self, path, without_arguments=False):
+        self.desktop = pyatspi.Registry.getDesktop(0)  # starts the registry before the program
+        if without_arguments:
+            self.pid = spawn_without_arguments(path)
+        else:
+            self.pid = subprocess.Popen([path], env=ENVIRONMENT).pid
+        self.status = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        if self.status is None:
+            os.kill(self.pid, 9)
+            self.wait(timeout=10)
+
+    def app(self):
+        return wait_for(lambda: application(self.desktop), "the program on the accessibility bus")
+
+    def wait(self, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid == self.pid:
+                self.status = os.waitstatus_to_exitcode(status)
+                return self.status
+            time.sleep(0.05)
+        raise Failure("the program did not end")
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def spawn_without_arguments(path):
+    """Starts a program with an empty argument list, not even its own name, as execve allows."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    argv = (ctypes.c_char_p * 1)(None)
+    envp = (ctypes.c_char_p * (len(ENVIRONMENT) + 1))(
+        *[f"{key}={value}".encode() for key, value in ENVIRONMENT.items()], None)
+    pid = os.fork()
+    if pid == 0:
+        libc.execve(path.encode(), argv, envp)
+        os._exit(127)
+    return pid
+
+
+def run_tests(*tests):
+    """Runs each test with the program's path and prints the tally CTest reads."""
+    failed = 0
+    for test in tests:
+        try:
+            test(sys.argv[1])
+        except Failure as failure:
+            print(f"FAIL: {test.__name__}: {failure}", file=sys.stderr)
+            failed += 1
+    print(f"{len(tests) - failed} passed, {failed} failed")
+    return 1 if failed else 0

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""The program against what no year looks like, through the accessibility bus and a real paste.
+
+A ten-megabyte paste into the year box: the box keeps Qt's usual 32,767 characters, the program
+is idle again at once, and CALCULAR answers with the message shortened to fit its box. And a
+program started with no arguments at all still names its error boxes «pascua». Run by
+atspi_test.sh:
+    hostile_input_test.py PROGRAM
+"""
+import subprocess
+import sys
+import tempfile
+import time
+
+from atspi_driver import (Program, check, control, find, main_window, press, run_tests, showing,
+                          wait_for)
+
+LONGEST_YEAR_TEXT = 32767
+IDLE_SECONDS = 3
+
+
+def calcular(window):
+    return wait_for(lambda: (lambda b: b if b and showing(b) else None)(
+        find(window, "push button", "CALCULAR")), "CALCULAR to show")
+
+
+def error_box_says(app, expect):
+    alert = wait_for(lambda: find(app, "alert", "pascua"), "an error box captioned «pascua»")
+    label = wait_for(lambda: next((n for n in alert if n.getRoleName() == "label"), None),
+                     "the error box's text")
+    message = label.name
+    press(control(alert, "push button", "OK"))
+    wait_for(lambda: find(app, "alert", "pascua") is None, "the error box to close")
+    expect(message)
+
+
+def a_ten_megabyte_paste(program):
+    with Program(program) as process, tempfile.NamedTemporaryFile("w") as pasted:
+        pasted.write("7" * (10 << 20))
+        pasted.flush()
+        app = process.app()
+        window = wait_for(lambda: main_window(app), "the window")
+        year_list = control(window, "list", "Años")
+        year_box = control(window, "text", "Año")
+        press(year_list.getChildAtIndex(0), "Toggle")
+        button = calcular(window)
+
+        clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", pasted.name])
+        try:
+            time.sleep(0.3)  # xclip takes the clipboard
+            year_box.queryComponent().grabFocus()
+            subprocess.run(["xdotool", "key", "ctrl+a", "ctrl+v"], check=True)
+            wait_for(lambda: year_box.queryText().characterCount == LONGEST_YEAR_TEXT,
+                     f"the year box to hold {LONGEST_YEAR_TEXT} characters")
+        finally:
+            clipboard.kill()
+
+        # With the focus still in the box, and its cursor blinking, the program rests.
+        before = process.cpu_seconds()
+        time.sleep(IDLE_SECONDS)
+        busy = process.cpu_seconds() - before
+        print(f"after a 10 MB paste: {busy:.2f} s of CPU in {IDLE_SECONDS} s")
+        check(busy < IDLE_SECONDS / 4, f"the program kept busy: {busy:.2f} s of CPU")
+
+        press(button)
+
+        def shortened(message):
+            check(message.startswith("'777") and "\u2026" in message
+                  and message.endswith("777' is not a valid integer value."),
+                  f"the error box says {message[:80]!r}…{message[-80:]!r}")
+        error_box_says(app, shortened)
+        press(control(window, "push button", "Salir"))
+        check(process.wait(timeout=10) == 0, "the program did not end cleanly")
+
+
+def no_arguments_at_all(program):
+    with Program(program, without_arguments=True) as process:
+        app = process.app()
+        check(app.name == "pascua", f"the program calls itself {app.name!r}")
+        window = wait_for(lambda: main_window(app), "the window")
+        press(control(window, "list", "Años").getChildAtIndex(0), "Toggle")
+        control(window, "text", "Año").queryEditableText().setTextContents("abc")
+        press(calcular(window))
+        error_box_says(app, lambda message: check(
+            message == "'abc' is not a valid integer value.", f"the error box says {message!r}"))
+        press(control(window, "push button", "Salir"))
+        check(process.wait(timeout=10) == 0, "the program did not end cleanly")
+
+
+if __name__ == "__main__":
+    sys.exit(run_tests(a_ten_megabyte_paste, no_arguments_at_all))
