@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
   const bool named = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0';
   platform::TApplication application{named ? argv[0] : PASCUA_PROGRAM_NAME};
   platform::Application->SetDesktopFileName(PASCUA_APP_ID);
+  platform::Application->SetIcon(":/icon");
   platform::Application->CreateForm(Form1);
   platform::Application->Run();
   return 0;

@@ -12,3 +12,7 @@ install(FILES "${PROJECT_BINARY_DIR}/data/${PASCUA_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES data/pascua.svg RENAME "${PASCUA_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+foreach(size IN LISTS PASCUA_ICON_SIZES)
+  install(FILES "${PROJECT_BINARY_DIR}/icon/${size}.png" RENAME "${PASCUA_APP_ID}.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()

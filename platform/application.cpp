@@ -1,13 +1,20 @@
 #include "platform/application.hpp"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 
 #include "platform/qt_conversions.hpp"
+#include "platform/startup_failure.hpp"
 
 namespace platform {
 
@@ -18,6 +25,16 @@ namespace {
 // The face the form definitions name is not on Linux; Liberation Sans has its proportions.
 void SubstituteFonts() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+// Qt's own texts (the OK of the error box, the calendar's tooltips) in the user's language, from
+// the translations Qt installs; the program's own texts are written in Spanish already.
+void LoadQtTranslations(QApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 // A box can show a few lines, not a megabyte: a longer message keeps its beginning and its end,
@@ -83,8 +100,13 @@ QString LeftToRight(const QString& text) {
 
 struct TApplication::QtApplication {
   explicit QtApplication(const char* program_path)
-      : arguments{const_cast<char*>(program_path), nullptr},
-        application(argument_count, arguments.data()) {}
+      : watch(QFileInfo(QString::fromLocal8Bit(program_path)).fileName()),
+        arguments{const_cast<char*>(program_path), nullptr},
+        application(argument_count, arguments.data()) {
+    watch.Started();
+    LoadQtTranslations(application);
+  }
+  StartupFailureWatch watch;  // first: it watches the application object start
   int argument_count = 1;
   std::array<char*, 2> arguments;
   QApplication application;
@@ -103,6 +125,14 @@ TApplication::~TApplication() {
 
 void TApplication::SetDesktopFileName(std::string_view name) {
   QGuiApplication::setDesktopFileName(ToQString(name));
+}
+
+void TApplication::SetIcon(std::string_view images_folder) {
+  QIcon icon;
+  for (const QFileInfo& image : QDir(ToQString(images_folder)).entryInfoList(QDir::Files)) {
+    icon.addFile(image.filePath());
+  }
+  QApplication::setWindowIcon(icon);
 }
 
 void TApplication::Run() {

@@ -32,6 +32,10 @@ class TApplication {
   // desktop can match the program's windows to it.
   void SetDesktopFileName(std::string_view name);
 
+  // Gives every window the icon drawn at each size by the images in a folder (of files or of the
+  // program's resources, ":/..."), for the task bar and window lists.
+  void SetIcon(std::string_view images_folder);
+
   // Shows the main form and dispatches events until it closes.
   void Run();
 

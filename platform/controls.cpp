@@ -1,5 +1,6 @@
 #include "platform/controls.hpp"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,11 +129,32 @@ void TEdit::SetText(const String& text) {
 
 // ---- TBitBtn
 
+namespace {
+
+// A push button that Return and Enter press while it has the focus, as Space does, like buttons on
+// every desktop; Qt's leave those keys to a dialog's default button.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+      animateClick();
+      return event->accept();
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
 TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new QPushButton(owner.ClientHandle()), properties), kind_(properties.Kind) {
+    : TControl(owner, new PushButton(owner.ClientHandle()), properties), kind_(properties.Kind) {
   auto* button = static_cast<QPushButton*>(Handle());
   button->setText(ToQString(properties.Caption));
-  // Neither the default nor the cancel button: Enter and Esc leave every button alone.
+  // Neither is the window's default or cancel button: Return in an edit box and Esc press none.
   button->setAutoDefault(false);
   button->setDefault(false);
   if (kind_ == bkClose) {

@@ -5,9 +5,8 @@
 namespace platform {
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    longest_kept_ = std::max(longest_kept_, text.size());
-  });
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& text) { longest_kept_ = std::max(longest_kept_, text.size()); });
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (longest_kept_ > kLongestUndoableText) ForgetHistory();
   });

@@ -1,5 +1,6 @@
 #include "platform/list_box_widget.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform {
@@ -38,6 +39,22 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
       on_user_selection) {
     on_user_selection();
   }
+}
+
+// Space, Return and Enter choose the current row, as a click does: the row selected at the start
+// can be chosen without moving away from it and back.
+void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
+  const bool chooses = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                       (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                        event->key() == Qt::Key_Enter);
+  QListWidgetItem* current = currentItem();
+  if (!chooses || current == nullptr) return QListWidget::keyPressEvent(event);
+  if (current->isSelected()) {
+    if (on_user_selection) on_user_selection();
+  } else {
+    current->setSelected(true);  // the selection's change calls on_user_selection
+  }
+  event->accept();
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ class ListBoxWidget : public QListWidget {
   explicit ListBoxWidget(QWidget* parent);
 
   // Called when the user selects a row with the mouse or the keyboard, including a click on the row
-  // that is already selected.
+  // that is already selected, and Space or Return on it.
   std::function<void()> on_user_selection;
 
   // Selects a row, or none when the index is outside the rows, without calling on_user_selection.
@@ -20,6 +20,7 @@ class ListBoxWidget : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SelectionChanged();

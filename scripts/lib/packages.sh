@@ -4,7 +4,9 @@
 # Building the program and showing its window.
 PASCUA_PROGRAM_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev
+  librsvg2-bin                           # the icon, drawn from its SVG at each size
   fonts-liberation2                      # the window's sans-serif face
+  qt6-translations-l10n                  # Qt's own texts in the user's language
 )
 
 # A virtual desktop, for a window without a display, and screenshots of it.
@@ -15,9 +17,10 @@ PASCUA_TEST_PACKAGES=(
   clang-format                           # the format check
   libgtest-dev libgmock-dev              # tests
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
-  desktop-file-utils appstream dpkg-dev  # checking the installed files and the package
+  desktop-file-utils appstream dpkg-dev file  # checking the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   xclip                                  # a real paste
+  weston qt6-wayland                     # the Wayland test
   clang libclang-rt-14-dev               # the fuzzers (libFuzzer)
 )
 

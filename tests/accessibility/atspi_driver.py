@@ -12,7 +12,7 @@ import time
 import pyatspi
 
 NAMED_ROLES = {"push button", "text", "list", "table", "spin button", "combo box", "check box"}
-ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="es_ES.UTF-8")
+ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
 
 class Failure(Exception):
@@ -91,12 +91,14 @@ def check(condition, message):
 class Program:
     """The program started for a test, ended with it if it is still running."""
 
-    def __init__(self, path, without_arguments=False):
+    def __init__(self, path, without_arguments=False, language="es_ES.UTF-8", stderr=None,
+                 environment=None):
         self.desktop = pyatspi.Registry.getDesktop(0)  # starts the registry before the program
+        environment = dict(environment or ENVIRONMENT, LANG=language)
         if without_arguments:
-            self.pid = spawn_without_arguments(path)
+            self.pid = spawn_without_arguments(path, environment)
         else:
-            self.pid = subprocess.Popen([path], env=ENVIRONMENT).pid
+            self.pid = subprocess.Popen([path], env=environment, stderr=stderr).pid
         self.status = None
 
     def __enter__(self):
@@ -126,17 +128,32 @@ class Program:
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def spawn_without_arguments(path):
+def spawn_without_arguments(path, environment):
     """Starts a program with an empty argument list, not even its own name, as execve allows."""
     libc = ctypes.CDLL(None, use_errno=True)
     argv = (ctypes.c_char_p * 1)(None)
-    envp = (ctypes.c_char_p * (len(ENVIRONMENT) + 1))(
-        *[f"{key}={value}".encode() for key, value in ENVIRONMENT.items()], None)
+    envp = (ctypes.c_char_p * (len(environment) + 1))(
+        *[f"{key}={value}".encode() for key, value in environment.items()], None)
     pid = os.fork()
     if pid == 0:
         libc.execve(path.encode(), argv, envp)
         os._exit(127)
     return pid
+
+
+def close_error_box(app):
+    """Reads the error box captioned «pascua», presses its one button; gives the text and the
+    button's name."""
+    alert = wait_for(lambda: find(app, "alert", "pascua"), "an error box captioned «pascua»")
+    label = wait_for(lambda: next((n for n in alert if n.getRoleName() == "label"), None),
+                     "the error box's text")
+    message = label.name
+    button = wait_for(lambda: next((n for n in walk(alert) if n.getRoleName() == "push button"),
+                                   None), "the error box's button")
+    name = button.name
+    press(button)
+    wait_for(lambda: find(app, "alert", "pascua") is None, "the error box to close")
+    return message, name
 
 
 def run_tests(*tests):

@@ -3,7 +3,8 @@
 
 A ten-megabyte paste into the year box: the box keeps Qt's usual 32,767 characters, the program
 is idle again at once, and CALCULAR answers with the message shortened to fit its box. And a
-program started with no arguments at all still names its error boxes «pascua». Run by
+program started with no arguments at all still names its error boxes «pascua» (on an English
+desktop, where Qt's button says OK). Run by
 atspi_test.sh:
     hostile_input_test.py PROGRAM
 """
@@ -12,8 +13,8 @@ import sys
 import tempfile
 import time
 
-from atspi_driver import (Program, check, control, find, main_window, press, run_tests, showing,
-                          wait_for)
+from atspi_driver import (Program, check, close_error_box, control, find, main_window, press,
+                          run_tests, showing, wait_for)
 
 LONGEST_YEAR_TEXT = 32767
 IDLE_SECONDS = 3
@@ -22,16 +23,6 @@ IDLE_SECONDS = 3
 def calcular(window):
     return wait_for(lambda: (lambda b: b if b and showing(b) else None)(
         find(window, "push button", "CALCULAR")), "CALCULAR to show")
-
-
-def error_box_says(app, expect):
-    alert = wait_for(lambda: find(app, "alert", "pascua"), "an error box captioned «pascua»")
-    label = wait_for(lambda: next((n for n in alert if n.getRoleName() == "label"), None),
-                     "the error box's text")
-    message = label.name
-    press(control(alert, "push button", "OK"))
-    wait_for(lambda: find(app, "alert", "pascua") is None, "the error box to close")
-    expect(message)
 
 
 def a_ten_megabyte_paste(program):
@@ -64,25 +55,26 @@ def a_ten_megabyte_paste(program):
 
         press(button)
 
-        def shortened(message):
-            check(message.startswith("'777") and "\u2026" in message
-                  and message.endswith("777' is not a valid integer value."),
-                  f"the error box says {message[:80]!r}…{message[-80:]!r}")
-        error_box_says(app, shortened)
+        message, _ = close_error_box(app)
+        check(message.startswith("'777") and "\u2026" in message
+              and message.endswith("777' is not a valid integer value."),
+              f"the error box says {message[:80]!r}…{message[-80:]!r}")
         press(control(window, "push button", "Salir"))
         check(process.wait(timeout=10) == 0, "the program did not end cleanly")
 
 
 def no_arguments_at_all(program):
-    with Program(program, without_arguments=True) as process:
+    # On an English desktop, where Qt's own button says OK.
+    with Program(program, without_arguments=True, language="en_US.UTF-8") as process:
         app = process.app()
         check(app.name == "pascua", f"the program calls itself {app.name!r}")
         window = wait_for(lambda: main_window(app), "the window")
         press(control(window, "list", "Años").getChildAtIndex(0), "Toggle")
         control(window, "text", "Año").queryEditableText().setTextContents("abc")
         press(calcular(window))
-        error_box_says(app, lambda message: check(
-            message == "'abc' is not a valid integer value.", f"the error box says {message!r}"))
+        message, button = close_error_box(app)
+        check(message == "'abc' is not a valid integer value.", f"the error box says {message!r}")
+        check(button == "OK", f"the error box's button on an English desktop is {button!r}")
         press(control(window, "push button", "Salir"))
         check(process.wait(timeout=10) == 0, "the program did not end cleanly")
 

@@ -7,15 +7,17 @@ box and presses its OK, then presses Salir. Run by atspi_test.sh:
     screen_reader_test.py PROGRAM
 """
 import sys
+import time
 
 import pyatspi
 
-from atspi_driver import (NAMED_ROLES, Program, check, control, find, main_window, press,
-                          run_tests, showing, text_of, wait_for, walk)
+from atspi_driver import (NAMED_ROLES, Program, check, close_error_box, control, find,
+                          main_window, press, run_tests, showing, text_of, wait_for, walk)
 
 
-def the_whole_job(program):
-    with Program(program) as process:
+def the_whole_job(program, with_result=lambda: None, **options):
+    """The test; options go to Program, and with_result is called while the result shows."""
+    with Program(program, **options) as process:
         app = process.app()
         window = wait_for(lambda: main_window(app), "the window")
 
@@ -35,6 +37,11 @@ def the_whole_job(program):
         check(not unnamed, f"controls a screen reader cannot name: {unnamed}")
 
         rows = [year_list.getChildAtIndex(i).name for i in range(year_list.childCount)]
+        this_year = str(time.localtime().tm_year)
+        selected = [row.name for row in year_list
+                    if row.getState().contains(pyatspi.STATE_SELECTED)]
+        check(selected == ([this_year] if this_year in rows else []),
+              f"the rows selected at start are {selected}")
         first = int(rows[0])
         check(rows == [str(year) for year in range(first, first + len(rows))],
               f"the year list does not read as consecutive years: {rows}")
@@ -58,16 +65,15 @@ def the_whole_job(program):
         check(selected == ["31"], f"the selected days read {selected}")
         on_view = {n.name for n in walk(calendar) if n.getRoleName() == "push button" and showing(n)}
         check({"marzo", "2024"} <= on_view, f"the calendar's month and year read {on_view}")
+        with_result()
 
         # A bad year: the error box is read and closed.
         year_box.queryEditableText().setTextContents("abc")
         wait_for(lambda: text_of(year_box) == "abc", "abc in the year box")
         press(calcular)
-        alert = wait_for(lambda: find(app, "alert", "pascua"), "the error box")
-        message = "'abc' is not a valid integer value."
-        wait_for(lambda: find(alert, "label", message), f"the error box to say {message!r}")
-        press(control(alert, "push button", "OK"))
-        wait_for(lambda: find(app, "alert", "pascua") is None, "the error box to close")
+        message, button = close_error_box(app)
+        check(message == "'abc' is not a valid integer value.", f"the error box says {message!r}")
+        check(button == "Aceptar", f"the error box's button on a Spanish desktop is {button!r}")
         check(year_list.childCount == len(rows), "the year list changed after the error")
 
         press(salir)

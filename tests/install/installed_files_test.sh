@@ -18,6 +18,10 @@ for file in bin/pascua \
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/pascua" ] || fail "bin/pascua is not executable"
+for size in 16 32 48 256; do
+  icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  file "$prefix/$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not a $size-pixel PNG"
+done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is not SVG"
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||

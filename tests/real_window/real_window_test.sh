@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The program in a real X window, used through the keyboard as a person would: it opens where
-# designed and becomes the active window, computes Easter Sunday of 2024, and Alt+S ends it with
-# exit code 0. Screenshots go to the folder given.
-#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER
+# designed with its own icon and becomes the active window, computes Easter Sunday of 2024, and
+# Alt+S ends it with exit code 0. Screenshots go to the folder given.
+#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES"
 set -euo pipefail
 program=$1
 screenshots=$2
+icon_sizes=$3
 source "$(dirname "$0")/../lib/window_checks.sh"
 
 trap stop_virtual_desktop EXIT
@@ -17,6 +18,13 @@ LANG=es_ES.UTF-8 "$program" -platform offscreen -geometry 10x10+0+0 &
 pid=$!
 window=$(wait_for_window "$pid") || fail "the program showed no window"
 [ -n "$(xdotool getwindowname "$window")" ] || fail "the window has no title"
+
+# Task bars and window lists read the icon from _NET_WM_ICON: the program's own, at every size it
+# is drawn at (Qt's generic icon has other sizes).
+icons=$(xprop -len 100000000 -id "$window" -notype _NET_WM_ICON |
+        grep -oE 'Icon \([0-9]+ x [0-9]+\)' | grep -oE '[0-9]+' | sort -nu | tr '\n' ' ')
+wanted=$(tr ' ' '\n' <<<"$icon_sizes" | sort -nu | tr '\n' ' ')
+[ "$icons" = "$wanted" ] || fail "the window's icons are ${icons:-none}, expected $wanted"
 
 # The window manager's frame is known once the window is up; the program then fits its client area
 # so that the window, frame included, is 552 x 348 with its corner at 233, 117.

@@ -182,6 +182,31 @@ TEST_F(MainWindow, EnterInTheYearBoxDoesNotPressCalcularAndEscDoesNotClose) {
   EXPECT_TRUE(Window()->isVisible());
 }
 
+TEST_F(MainWindow, SpaceReturnOrEnterOnTheYearSelectedAtStartChoosesIt) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    Reopen(kToday);
+    ASSERT_EQ(QApplication::focusWidget(), YearList());
+    QTest::keyClick(YearList(), key);
+    EXPECT_EQ(YearBox()->text(), "2025") << QTest::toString(key);
+    EXPECT_TRUE(Calculate()->isVisible()) << QTest::toString(key);
+  }
+}
+
+TEST_F(MainWindow, ReturnOrEnterPressesTheFocusedButton) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    ClickYear("2024");
+    DayBox()->clear();
+    Calculate()->setFocus();
+    QTest::keyClick(Calculate(), key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !DayBox()->text().isEmpty(); }))
+        << QTest::toString(key);
+    EXPECT_EQ(DayBox()->text(), QString::fromUtf8("   Día  31"));
+  }
+  Exit()->setFocus();
+  QTest::keyClick(Exit(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }));
+}
+
 TEST_F(MainWindow, ActivationFillsTheListOnlyOnce) {
   QWidget other;
   other.show();
