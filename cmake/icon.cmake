@@ -1,12 +1,14 @@
 # The program's icon: the one SVG, drawn at the sizes that task bars, window lists and menus ask
-# for. The PNGs are built into the program for its window (Qt reads PNG without a plugin) and
-# installed into the icon theme beside the SVG.
+# for. The PNGs are installed into the icon theme beside the SVG, and those up to 128 pixels built
+# into the program for its window (Qt reads PNG without a plugin; the window lists the X desktop
+# reads from a window ask no larger, and a larger one costs a quarter of a megabyte at start-up).
 find_package(Qt6 REQUIRED COMPONENTS Core)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(PASCUA_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(PASCUA_WINDOW_ICON_SIZES 16 22 24 32 48 64 128)
 set(icon_dir "${PROJECT_BINARY_DIR}/icon")
-set(icon_images "")
+set(window_icon_images "")
 foreach(size IN LISTS PASCUA_ICON_SIZES)
   set(image "${icon_dir}/${size}.png")
   add_custom_command(OUTPUT "${image}"
@@ -15,7 +17,11 @@ foreach(size IN LISTS PASCUA_ICON_SIZES)
             "${PROJECT_SOURCE_DIR}/data/pascua.svg"
     DEPENDS "${PROJECT_SOURCE_DIR}/data/pascua.svg"
     VERBATIM)
-  list(APPEND icon_images "${image}")
+  if(size IN_LIST PASCUA_WINDOW_ICON_SIZES)
+    list(APPEND window_icon_images "${image}")
+  endif()
 endforeach()
+# Built in any case, for installing.
+add_custom_target(icon_images ALL DEPENDS "${icon_dir}/256.png")
 
-qt_add_resources(pascua window_icon PREFIX /icon BASE "${icon_dir}" FILES ${icon_images})
+qt_add_resources(pascua window_icon PREFIX /icon BASE "${icon_dir}" FILES ${window_icon_images})
