@@ -17,7 +17,7 @@ PASCUA_TEST_PACKAGES=(
   clang-format                           # the format check
   libgtest-dev libgmock-dev              # tests
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
-  desktop-file-utils appstream dpkg-dev file  # checking the installed files and the package
+  desktop-file-utils appstream dpkg-dev file lintian man-db  # the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   xclip                                  # a real paste
   weston qt6-wayland                     # the Wayland test

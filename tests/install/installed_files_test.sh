@@ -12,6 +12,9 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/pascua \
+            share/man/man1/pascua.1.gz \
+            share/doc/pascua/copyright \
+            share/doc/pascua/changelog.gz \
             "share/applications/$app_id.desktop" \
             "share/metainfo/$app_id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$app_id.svg"; do
@@ -23,6 +26,16 @@ for size in 16 32 48 256; do
   file "$prefix/$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not a $size-pixel PNG"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is not SVG"
+
+# The manual page renders without a complaint from man or troff.
+complaints=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/pascua.1.gz" 2>&1 >/dev/null)
+[ -z "$complaints" ] || fail "man complains about the manual page: $complaints"
+MANWIDTH=80 man -l "$prefix/share/man/man1/pascua.1.gz" 2>/dev/null | grep -q "EXIT STATUS" ||
+  fail "the manual page does not render"
+# The changelog speaks of the version being built.
+zcat "$prefix/share/doc/pascua/changelog.gz" | head -n 1 | grep -q "^pascua ($(
+  grep -oP 'release version="\K[^"]+' "$prefix/share/metainfo/$app_id.metainfo.xml" | head -n 1))" ||
+  fail "the changelog's first entry is not the metainfo's newest release"
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
   fail "desktop-file-validate refused the desktop entry"
