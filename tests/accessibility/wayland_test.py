@@ -30,6 +30,9 @@ def main():
             ids = set(re.findall(r'set_app_id\("([^"]*)"\)', protocol.read()))
             check(ids == {app_id}, f"the program gave the compositor the application ids {ids}")
         except Failure as failure:
+            protocol.seek(0)  # what the program said, beside the protocol
+            said = [line for line in protocol if not line.startswith("[")]
+            sys.stderr.writelines(said[-60:])
             print(f"FAIL: {failure}", file=sys.stderr)
             print("0 passed, 1 failed")
             return 1

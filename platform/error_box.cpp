@@ -1,0 +1,84 @@
+#include "platform/error_box.hpp"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// A box can show a few lines, not a megabyte: a longer message keeps its beginning and its end,
+// which say what failed and why, and loses its middle (a pasted text, for instance).
+constexpr qsizetype kLongestMessageShown = 600;
+
+QString ShortenedForTheBox(const QString& message) {
+  if (message.size() <= kLongestMessageShown) return message;
+  qsizetype head = kLongestMessageShown / 2;
+  qsizetype tail_start = message.size() - kLongestMessageShown / 2;
+  if (message.at(head - 1).isHighSurrogate()) --head;  // keep surrogate pairs whole
+  if (message.at(tail_start).isLowSurrogate()) ++tail_start;
+  return message.first(head) + QChar(0x2026) + message.sliced(tail_start);
+}
+
+// A word too wide for the box keeps its beginning and its end, of about equal widths, with "…"
+// between, so that the box can wrap the message between its words and show all of it.
+QString WithWordsThatFit(const QString& text, const QFontMetrics& metrics, int room) {
+  const QString ellipsis(QChar(0x2026));
+  QStringList words = text.split(QLatin1Char(' '));  // the blanks stay as they were
+  for (QString& word : words) {
+    if (metrics.horizontalAdvance(word) <= room) continue;
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    while (head + tail < word.size()) {
+      const bool grow_head =
+          metrics.horizontalAdvance(word.first(head)) <= metrics.horizontalAdvance(word.last(tail));
+      qsizetype next_head = head + grow_head;
+      qsizetype next_tail = tail + !grow_head;
+      // Keep surrogate pairs whole.
+      if (grow_head && word.at(next_head - 1).isHighSurrogate()) ++next_head;
+      if (!grow_head && word.at(word.size() - next_tail).isLowSurrogate()) ++next_tail;
+      if (next_head + next_tail > word.size() ||
+          metrics.horizontalAdvance(word.first(next_head) + ellipsis + word.last(next_tail)) >
+              room) {
+        break;
+      }
+      head = next_head;
+      tail = next_tail;
+    }
+    word = word.first(head) + ellipsis + word.last(tail);
+  }
+  return words.join(QLatin1Char(' '));
+}
+
+// A message ends with a full stop in the box unless it already ends in a character that sorts at
+// or before ".".
+QString ErrorBoxText(const QString& message) {
+  QString text = message;
+  if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
+  return ShortenedForTheBox(text);
+}
+
+// The message as the box's rich text: characters exactly as they are, blanks kept, and read left
+// to right as the English sentence it is, whatever script the quoted text is in. As plain text, a
+// quoted text that begins right to left would turn the whole sentence around.
+QString LeftToRight(const QString& text) {
+  return QStringLiteral("<p dir=\"ltr\" style=\"white-space: pre-wrap\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
+}  // namespace
+
+void ShowErrorBox(const QString& title, const QString& message, QWidget* parent) {
+  QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
+  // Qt's box grows no wider than half the screen, then wraps between words; a word wider than that
+  // is narrowed to fit, with room left for the icon beside the text.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int room = std::min(screen->availableGeometry().width() / 2, 500) * 2 / 3;
+  box.setTextFormat(Qt::RichText);
+  box.setText(LeftToRight(WithWordsThatFit(ErrorBoxText(message), box.fontMetrics(), room)));
+  box.exec();
+}
+
+}  // namespace platform

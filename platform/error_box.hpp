@@ -1,0 +1,14 @@
+// The default error display: a modal box with the error icon, the application's title and one
+// button, that shows the whole of a message of any length, left to right. Internal to the
+// platform layer.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+void ShowErrorBox(const QString& title, const QString& message, QWidget* parent);
+
+}  // namespace platform
