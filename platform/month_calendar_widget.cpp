@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QTextCharFormat>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
