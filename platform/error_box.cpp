@@ -22,32 +22,12 @@ QString ShortenedForTheBox(const QString& message) {
   return message.first(head) + QChar(0x2026) + message.sliced(tail_start);
 }
 
-// A word too wide for the box keeps its beginning and its end, of about equal widths, with "…"
-// between, so that the box can wrap the message between its words and show all of it.
+// A word too wide for the box keeps its beginning and its end, with "…" between (Qt's middle
+// elision), so that the box can wrap the message between its words and show all of it.
 QString WithWordsThatFit(const QString& text, const QFontMetrics& metrics, int room) {
-  const QString ellipsis(QChar(0x2026));
   QStringList words = text.split(QLatin1Char(' '));  // the blanks stay as they were
   for (QString& word : words) {
-    if (metrics.horizontalAdvance(word) <= room) continue;
-    qsizetype head = 0;
-    qsizetype tail = 0;
-    while (head + tail < word.size()) {
-      const bool grow_head =
-          metrics.horizontalAdvance(word.first(head)) <= metrics.horizontalAdvance(word.last(tail));
-      qsizetype next_head = head + grow_head;
-      qsizetype next_tail = tail + !grow_head;
-      // Keep surrogate pairs whole.
-      if (grow_head && word.at(next_head - 1).isHighSurrogate()) ++next_head;
-      if (!grow_head && word.at(word.size() - next_tail).isLowSurrogate()) ++next_tail;
-      if (next_head + next_tail > word.size() ||
-          metrics.horizontalAdvance(word.first(next_head) + ellipsis + word.last(next_tail)) >
-              room) {
-        break;
-      }
-      head = next_head;
-      tail = next_tail;
-    }
-    word = word.first(head) + ellipsis + word.last(tail);
+    word = metrics.elidedText(word, Qt::ElideMiddle, room);
   }
   return words.join(QLatin1Char(' '));
 }
