@@ -54,6 +54,8 @@ endforeach()
 add_custom_target(package_documents ALL DEPENDS "${doc_dir}/changelog.gz" "${doc_dir}/pascua.1.gz")
 
 install(FILES "${doc_dir}/pascua.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES data/pascua.lintian-overrides RENAME pascua
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
 install(FILES "${doc_dir}/copyright" "${doc_dir}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 

@@ -21,7 +21,7 @@ PASCUA_TEST_PACKAGES=(
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   xclip                                  # a real paste
   weston qt6-wayland                     # the Wayland test
-  clang libclang-rt-14-dev               # the fuzzers (libFuzzer)
+  clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )
 
 # ensure_packages PACKAGE...: installs those not installed yet (as root, or through sudo).
@@ -35,8 +35,10 @@ ensure_packages() {
   echo "Installing ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+  # Another apt at work (unattended upgrades, a second script) is waited for, not taken as a failure.
   if ! { "${sudo[@]}" apt-get update -qq &&
          DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+           -o DPkg::Lock::Timeout=300 \
            "${missing[@]}"; } >/tmp/pascua-apt.log 2>&1; then
     echo "Could not install the packages (see /tmp/pascua-apt.log). Install them with:" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2

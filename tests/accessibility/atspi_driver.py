@@ -11,7 +11,11 @@ import time
 
 import pyatspi
 
-NAMED_ROLES = {"push button", "text", "list", "table", "spin button", "combo box", "check box"}
+# Roles are compared by pyatspi's constants: their display names change between releases of
+# at-spi2-core (2.46 says "push button", 2.56 "button").
+NAMED_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU, pyatspi.ROLE_TEXT,
+               pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_SPIN_BUTTON,
+               pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_CHECK_BOX}
 ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
 
@@ -43,7 +47,7 @@ def showing(node):
 
 def find(root, role, name):
     for node in walk(root):
-        if node.getRoleName() == role and node.name == name:
+        if node.getRole() == role and node.name == name:
             return node
     return None
 
@@ -51,7 +55,7 @@ def find(root, role, name):
 def control(root, role, name):
     node = find(root, role, name)
     if node is None:
-        raise Failure(f"no {role} named {name!r}")
+        raise Failure(f"no {role.value_nick} named {name!r}")
     return node
 
 
@@ -78,7 +82,7 @@ def main_window(app):
     """The program's one window: its first top-level, named by its title."""
     for i in range(app.childCount):
         child = app.getChildAtIndex(i)
-        if child is not None and child.getRoleName() in ("filler", "frame") and child.name:
+        if child is not None and child.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_FRAME) and child.name:
             return child
     return None
 
@@ -144,20 +148,20 @@ def spawn_without_arguments(path, environment):
 def close_error_box(app):
     """Reads the error box captioned «pascua», presses its one button; gives the text and the
     button's name."""
-    alert = wait_for(lambda: find(app, "alert", "pascua"), "an error box captioned «pascua»")
-    label = wait_for(lambda: next((n for n in alert if n.getRoleName() == "label"), None),
+    alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "pascua"), "an error box captioned «pascua»")
+    label = wait_for(lambda: next((n for n in alert if n.getRole() == pyatspi.ROLE_LABEL), None),
                      "the error box's text")
     message = label.name
-    button = wait_for(lambda: next((n for n in walk(alert) if n.getRoleName() == "push button"),
+    button = wait_for(lambda: next((n for n in walk(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
                                    None), "the error box's button")
     name = button.name
     press(button)
-    wait_for(lambda: find(app, "alert", "pascua") is None, "the error box to close")
+    wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "pascua") is None, "the error box to close")
     return message, name
 
 
 def run_tests(*tests):
-    """Runs each test with the program's path and prints the tally CTest reads."""
+    """Runs each test with the program's path; the exit status says whether all passed."""
     failed = 0
     for test in tests:
         try:
@@ -165,5 +169,4 @@ def run_tests(*tests):
         except Failure as failure:
             print(f"FAIL: {test.__name__}: {failure}", file=sys.stderr)
             failed += 1
-    print(f"{len(tests) - failed} passed, {failed} failed")
     return 1 if failed else 0

@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+import pyatspi
+
 from atspi_driver import (Program, check, close_error_box, control, find, main_window, press,
                           run_tests, showing, wait_for)
 
@@ -22,7 +24,7 @@ IDLE_SECONDS = 3
 
 def calcular(window):
     return wait_for(lambda: (lambda b: b if b and showing(b) else None)(
-        find(window, "push button", "CALCULAR")), "CALCULAR to show")
+        find(window, pyatspi.ROLE_PUSH_BUTTON, "CALCULAR")), "CALCULAR to show")
 
 
 def a_ten_megabyte_paste(program):
@@ -31,8 +33,8 @@ def a_ten_megabyte_paste(program):
         pasted.flush()
         app = process.app()
         window = wait_for(lambda: main_window(app), "the window")
-        year_list = control(window, "list", "Años")
-        year_box = control(window, "text", "Año")
+        year_list = control(window, pyatspi.ROLE_LIST, "Años")
+        year_box = control(window, pyatspi.ROLE_TEXT, "Año")
         press(year_list.getChildAtIndex(0), "Toggle")
         button = calcular(window)
 
@@ -59,7 +61,7 @@ def a_ten_megabyte_paste(program):
         check(message.startswith("'777") and "\u2026" in message
               and message.endswith("777' is not a valid integer value."),
               f"the error box says {message[:80]!r}…{message[-80:]!r}")
-        press(control(window, "push button", "Salir"))
+        press(control(window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
         check(process.wait(timeout=10) == 0, "the program did not end cleanly")
 
 
@@ -69,13 +71,13 @@ def no_arguments_at_all(program):
         app = process.app()
         check(app.name == "pascua", f"the program calls itself {app.name!r}")
         window = wait_for(lambda: main_window(app), "the window")
-        press(control(window, "list", "Años").getChildAtIndex(0), "Toggle")
-        control(window, "text", "Año").queryEditableText().setTextContents("abc")
+        press(control(window, pyatspi.ROLE_LIST, "Años").getChildAtIndex(0), "Toggle")
+        control(window, pyatspi.ROLE_TEXT, "Año").queryEditableText().setTextContents("abc")
         press(calcular(window))
         message, button = close_error_box(app)
         check(message == "'abc' is not a valid integer value.", f"the error box says {message!r}")
         check(button == "OK", f"the error box's button on an English desktop is {button!r}")
-        press(control(window, "push button", "Salir"))
+        press(control(window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
         check(process.wait(timeout=10) == 0, "the program did not end cleanly")
 
 

@@ -14,6 +14,10 @@ import pyatspi
 from atspi_driver import (NAMED_ROLES, Program, check, close_error_box, control, find,
                           main_window, press, run_tests, showing, text_of, wait_for, walk)
 
+# The calendar's month and year buttons. Qt 6.8 announces the month button, which opens a menu
+# of months, as a push button menu; Qt 6.4 as a plain push button.
+MONTH_AND_YEAR_BUTTONS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU)
+
 
 def the_whole_job(program, with_result=lambda: None, **options):
     """The test; options go to Program, and with_result is called while the result shows."""
@@ -22,18 +26,18 @@ def the_whole_job(program, with_result=lambda: None, **options):
         window = wait_for(lambda: main_window(app), "the window")
 
         # Every control, by its role and the name a screen reader announces.
-        year_list = control(window, "list", "Años")
-        year_box = control(window, "text", "Año")
-        day_box = control(window, "text", "Día")
-        month_box = control(window, "text", "Mes")
-        calendar = control(window, "table", "Calendario")
-        control(window, "label", "Domingo de Pascua:")
-        control(window, "label", "Click en el AÑO")
-        salir = control(window, "push button", "Salir")
-        calcular = find(window, "push button", "CALCULAR")
+        year_list = control(window, pyatspi.ROLE_LIST, "Años")
+        year_box = control(window, pyatspi.ROLE_TEXT, "Año")
+        day_box = control(window, pyatspi.ROLE_TEXT, "Día")
+        month_box = control(window, pyatspi.ROLE_TEXT, "Mes")
+        calendar = control(window, pyatspi.ROLE_TABLE, "Calendario")
+        control(window, pyatspi.ROLE_LABEL, "Domingo de Pascua:")
+        control(window, pyatspi.ROLE_LABEL, "Click en el AÑO")
+        salir = control(window, pyatspi.ROLE_PUSH_BUTTON, "Salir")
+        calcular = find(window, pyatspi.ROLE_PUSH_BUTTON, "CALCULAR")
         check(calcular is None or not showing(calcular), "CALCULAR is showing before a year is chosen")
         unnamed = [n.getRoleName() for n in walk(window)
-                   if n.getRoleName() in NAMED_ROLES and showing(n) and not n.name]
+                   if n.getRole() in NAMED_ROLES and showing(n) and not n.name]
         check(not unnamed, f"controls a screen reader cannot name: {unnamed}")
 
         rows = [year_list.getChildAtIndex(i).name for i in range(year_list.childCount)]
@@ -51,19 +55,20 @@ def the_whole_job(program, with_result=lambda: None, **options):
         press(year_list.getChildAtIndex(rows.index("2024")), "Toggle")
         wait_for(lambda: text_of(year_box) == "2024", "2024 in the year box")
         calcular = wait_for(lambda: (lambda b: b if b and showing(b) else None)(
-            find(window, "push button", "CALCULAR")), "CALCULAR to show")
+            find(window, pyatspi.ROLE_PUSH_BUTTON, "CALCULAR")), "CALCULAR to show")
         press(calcular)
         wait_for(lambda: text_of(day_box) == "   Día  31", "the day box to read «   Día  31»")
         check(text_of(month_box) == " de MARZO", f"the month box reads {text_of(month_box)!r}")
 
         # The calendar reads as a table of days, on March 2024 with the 31st selected.
-        days = control(calendar, "table", "Días")
+        days = control(calendar, pyatspi.ROLE_TABLE, "Días")
         selected = wait_for(lambda: [cell.name for cell in walk(days)
-                                     if cell.getRoleName() == "table cell"
+                                     if cell.getRole() == pyatspi.ROLE_TABLE_CELL
                                      and cell.getState().contains(pyatspi.STATE_SELECTED)],
                             "a selected day")
         check(selected == ["31"], f"the selected days read {selected}")
-        on_view = {n.name for n in walk(calendar) if n.getRoleName() == "push button" and showing(n)}
+        on_view = {n.name for n in walk(calendar) if n.getRole() in MONTH_AND_YEAR_BUTTONS
+                   and showing(n)}
         check({"marzo", "2024"} <= on_view, f"the calendar's month and year read {on_view}")
         with_result()
 

@@ -34,10 +34,8 @@ def main():
             said = [line for line in protocol if not line.startswith("[")]
             sys.stderr.writelines(said[-60:])
             print(f"FAIL: {failure}", file=sys.stderr)
-            print("0 passed, 1 failed")
             return 1
     print(f"screenshot: {screenshot}")
-    print("1 passed, 0 failed")
     return 0
 
 

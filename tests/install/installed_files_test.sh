@@ -41,6 +41,9 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
   fail "desktop-file-validate refused the desktop entry"
 grep -qx 'Exec=pascua' "$prefix/share/applications/$app_id.desktop" ||
   fail "the desktop entry does not start plain 'pascua'"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+# The project has no homepage and names none: AppStream 1.0 warns of that (0.16 does not), and
+# that warning alone is taken as a note.
+appstreamcli validate --no-net --override=url-homepage-missing=info \
+  "$prefix/share/metainfo/$app_id.metainfo.xml" ||
   fail "appstreamcli refused the metainfo"
 echo "1 passed, 0 failed"

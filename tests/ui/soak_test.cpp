@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPixmapCache>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -87,12 +88,15 @@ class Soak : public MainWindow {
   }
 
   // Memory is compared in the same state: 2024 typed over whatever the box held (its undo
-  // history as the presses left it) and computed, clipboard empty.
+  // history as the presses left it) and computed, clipboard empty, and Qt's pixmap cache emptied.
+  // That cache is Qt's, bounded by design (10 MB by default): Qt 6.8 keeps the style's drawings
+  // there and fills it over the first thousand presses or so, then holds it flat.
   long ResidentAfterTyping2024() {
     QApplication::clipboard()->clear();
     TypeYear("2024");
     EXPECT_FALSE(PressCalculate().has_value());
     EXPECT_EQ(Calendar()->selectedDate(), QDate(2024, 3, 31));
+    QPixmapCache::clear();
     return ResidentBytes();
   }
 };
