@@ -41,9 +41,11 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
   fail "desktop-file-validate refused the desktop entry"
 grep -qx 'Exec=pascua' "$prefix/share/applications/$app_id.desktop" ||
   fail "the desktop entry does not start plain 'pascua'"
-# The project has no homepage and names none: AppStream 1.0 warns of that (0.16 does not), and
-# that warning alone is taken as a note.
-appstreamcli validate --no-net --override=url-homepage-missing=info \
-  "$prefix/share/metainfo/$app_id.metainfo.xml" ||
-  fail "appstreamcli refused the metainfo"
+# The project has no homepage and names none. AppStream 1.0 warns of that (url-homepage-missing),
+# 0.16 neither warns nor knows the tag; that one warning is all that may stand in the way.
+report=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) || {
+  problems=$(grep -E '^[EW]:' <<<"$report" | grep -v ': url-homepage-missing$' || true)
+  [ -z "$problems" ] && grep -q ': url-homepage-missing$' <<<"$report" ||
+    fail "appstreamcli refused the metainfo: $report"
+}
 echo "1 passed, 0 failed"
