@@ -11,6 +11,5 @@ int main(int argc, char* argv[]) {
   platform::Application->SetDesktopFileName(PASCUA_APP_ID);
   platform::Application->SetIcon(":/icon");
   platform::Application->CreateForm(Form1);
-  platform::Application->Run();
-  return 0;
+  return platform::Application->Run();
 }

@@ -1,3 +1,3 @@
-# Every target of the project compiles with these warnings, and stays free of them: the developer
-# presets (and so scripts/test) turn them into errors; a plain `cmake` build only shows them.
+# The warnings a developer build shows (the developer presets also turn them into errors, through
+# CMAKE_COMPILE_WARNING_AS_ERROR). A build for users, the package's included, sets none of its own.
 add_compile_options(-Wall -Wextra -Wpedantic)

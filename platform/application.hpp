@@ -36,8 +36,9 @@ class TApplication {
   // program's resources, ":/..."), for the task bar and window lists.
   void SetIcon(std::string_view images_folder);
 
-  // Shows the main form and dispatches events until it closes.
-  void Run();
+  // Shows the main form and dispatches events until it closes; gives the event loop's exit status,
+  // the process's.
+  int Run();
 
   // The program file's name: the caption of the error box.
   String Title() const;

@@ -132,12 +132,8 @@ class TEdit : public TControl {
 class TBitBtn : public TControl {
  public:
   TBitBtn(TForm& owner, const ControlProperties& properties);
-  TBitBtnKind Kind() const { return kind_; }
 
   TNotifyEvent OnClick;
-
- private:
-  TBitBtnKind kind_;
 };
 
 // A calendar of one month with today marked, from 15 October 1582 to 31 December 9999.

@@ -56,8 +56,6 @@ class TForm : public TObject {
   TForm();
 
  private:
-  void Activated();
-
   std::unique_ptr<FormWindow> window_;
   std::vector<std::unique_ptr<TControl>> controls_;
 };

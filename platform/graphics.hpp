@@ -19,17 +19,11 @@ enum TFontStyle : std::uint8_t {
   fsBold = 1,
 };
 
-// Kept so that fonts read as they were designed; every text is Unicode, so it changes nothing.
-enum TFontCharset : std::uint8_t {
-  DEFAULT_CHARSET = 1,
-};
-
 struct TFont {
   std::string_view Name = "MS Sans Serif";
   int Height = 11;  // character height in pixels at 96 dots per inch
   TFontStyle Style = fsRegular;
   TColor Color = clWindowText;
-  TFontCharset Charset = DEFAULT_CHARSET;
 };
 
 }  // namespace platform

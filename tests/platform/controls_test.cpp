@@ -232,15 +232,22 @@ TEST_F(Controls, CalendarCannotBeTurnedBeforeItsFirstMonth) {
   EXPECT_EQ(form.Calendar->Date(), 1582y / October / 15);
 }
 
-TEST_F(Controls, NothingInsideTheCalendarIsATabStop) {
-  EXPECT_FALSE(form.Calendar->Handle()->focusPolicy() & Qt::TabFocus);
-  for (QWidget* child : form.Calendar->Handle()->findChildren<QWidget*>()) {
-    EXPECT_FALSE(child->focusPolicy() & Qt::TabFocus) << child->metaObject()->className();
-  }
+TEST_F(Controls, TabNeverEntersTheCalendar) {
+  QWidget* calendar = form.Calendar->Handle();
+  EXPECT_FALSE(calendar->focusPolicy() & Qt::TabFocus);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form.Edit->Handle());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form.List->Handle());
+  // Round the whole Tab chain both ways, as many times as there are widgets.
+  const qsizetype widgets = form.Handle()->findChildren<QWidget*>().size();
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (qsizetype press = 1; press <= widgets; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      ASSERT_FALSE(calendar->isAncestorOf(QApplication::focusWidget()))
+          << QApplication::focusWidget()->metaObject()->className() << " after " << press;
+    }
+  }
 }
 
 }  // namespace

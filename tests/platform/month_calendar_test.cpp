@@ -9,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/contrast.hpp"
+#include "platform/qt/contrast.hpp"
 #include "platform/dates.hpp"
-#include "platform/month_calendar_widget.hpp"
+#include "platform/qt/month_calendar_widget.hpp"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "platform/startup_failure.hpp"
+#include "platform/qt/startup_failure.hpp"
 
 namespace platform {
 namespace {

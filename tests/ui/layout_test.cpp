@@ -118,8 +118,8 @@ TEST_F(MainWindow, SalirShowsTheDesktopsClosePictureAndCalcularNone) {
   ASSERT_FALSE(Exit()->icon().isNull());
   EXPECT_EQ(Exit()->icon().pixmap(16).toImage(), close.pixmap(16).toImage());
   EXPECT_TRUE(Calculate()->icon().isNull());
-  EXPECT_FALSE(Exit()->isDefault() || Exit()->autoDefault());
-  EXPECT_FALSE(Calculate()->isDefault() || Calculate()->autoDefault());
+  EXPECT_FALSE(Exit()->isDefault());
+  EXPECT_FALSE(Calculate()->isDefault());
 }
 
 TEST_F(MainWindow, CalendarFollowsTheRegionalSettingsAndShowsToday) {

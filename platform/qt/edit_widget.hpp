@@ -1,6 +1,6 @@
 // The Qt side of TEdit: a one-line edit box whose undo history forgets long texts. Qt's box keeps
 // every text it ever held for Ctrl+Z; after a few pasted megabytes that alone would hold hundreds
-// of megabytes. Internal to the platform layer.
+// of megabytes.
 #pragma once
 
 #include <QLineEdit>

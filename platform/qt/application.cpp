@@ -10,9 +10,9 @@
 #include <QTranslator>
 #include <array>
 
-#include "platform/error_box.hpp"
-#include "platform/qt_conversions.hpp"
-#include "platform/startup_failure.hpp"
+#include "platform/qt/error_box.hpp"
+#include "platform/qt/qt_conversions.hpp"
+#include "platform/qt/startup_failure.hpp"
 
 namespace platform {
 
@@ -74,10 +74,10 @@ void TApplication::SetIcon(std::string_view images_folder) {
   QApplication::setWindowIcon(icon);
 }
 
-void TApplication::Run() {
-  if (forms_.empty()) return;
+int TApplication::Run() {
+  if (forms_.empty()) return 0;
   forms_.front()->Show();
-  QApplication::exec();
+  return QApplication::exec();
 }
 
 String TApplication::Title() const {

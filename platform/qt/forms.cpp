@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "platform/application.hpp"
-#include "platform/form_window.hpp"
-#include "platform/qt_conversions.hpp"
+#include "platform/qt/form_window.hpp"
+#include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
 
 TForm::TForm() : window_(std::make_unique<FormWindow>()) {
-  window_->on_first_activation = [this] { Activated(); };
+  QObject::connect(window_.get(), &FormWindow::firstActivated, window_.get(),
+                   [this] { CallHandler(OnActivate, this); });
 }
 
 // The window goes first: it takes the controls' widgets with it while the controls, which their
@@ -62,10 +63,6 @@ void TForm::FinishLoading() {
   }
   // The client area reaches to the controls' far edges; a smaller window scrolls.
   ClientHandle()->resize(extent.right() + 1, extent.bottom() + 1);
-}
-
-void TForm::Activated() {
-  CallHandler(OnActivate, this);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/qt_conversions.hpp"
+#include "platform/qt/qt_conversions.hpp"
 
 #include <QGuiApplication>
 #include <QPalette>

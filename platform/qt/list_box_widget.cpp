@@ -1,7 +1,8 @@
-#include "platform/list_box_widget.hpp"
+#include "platform/qt/list_box_widget.hpp"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace platform {
 
@@ -9,12 +10,14 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  connect(this, &QListWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    ++selection_changes_;
+    if (!selectedItems().isEmpty()) emit userSelected();
+  });
 }
 
 void ListBoxWidget::SelectRowQuietly(int row) {
-  quiet_ = true;
+  const QSignalBlocker quiet(this);
   if (row >= 0 && row < count()) {
     setCurrentRow(row);
     scrollToItem(item(row));
@@ -22,12 +25,6 @@ void ListBoxWidget::SelectRowQuietly(int row) {
     clearSelection();
     setCurrentItem(nullptr);
   }
-  quiet_ = false;
-}
-
-void ListBoxWidget::SelectionChanged() {
-  ++selection_changes_;
-  if (!quiet_ && on_user_selection && !selectedItems().isEmpty()) on_user_selection();
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
@@ -35,9 +32,8 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   // A click on the row that is already selected changes nothing, yet it is a selection too.
   const QListWidgetItem* clicked = itemAt(event->position().toPoint());
-  if (selection_changes_ == changes_before && clicked != nullptr && clicked->isSelected() &&
-      on_user_selection) {
-    on_user_selection();
+  if (selection_changes_ == changes_before && clicked != nullptr && clicked->isSelected()) {
+    emit userSelected();
   }
 }
 
@@ -50,9 +46,9 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
   QListWidgetItem* current = currentItem();
   if (!chooses || current == nullptr) return QListWidget::keyPressEvent(event);
   if (current->isSelected()) {
-    if (on_user_selection) on_user_selection();
+    emit userSelected();
   } else {
-    current->setSelected(true);  // the selection's change calls on_user_selection
+    current->setSelected(true);  // the change of selection emits userSelected
   }
   event->accept();
 }

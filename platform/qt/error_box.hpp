@@ -1,6 +1,5 @@
 // The default error display: a modal box with the error icon, the application's title and one
-// button, that shows the whole of a message of any length, left to right. Internal to the
-// platform layer.
+// button, that shows the whole of a message of any length, left to right.
 #pragma once
 
 #include <QString>

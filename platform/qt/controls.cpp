@@ -1,17 +1,16 @@
 #include "platform/controls.hpp"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
 #include "platform/application.hpp"
-#include "platform/edit_widget.hpp"
+#include "platform/qt/edit_widget.hpp"
 #include "platform/forms.hpp"
-#include "platform/list_box_widget.hpp"
-#include "platform/month_calendar_widget.hpp"
-#include "platform/qt_conversions.hpp"
+#include "platform/qt/list_box_widget.hpp"
+#include "platform/qt/month_calendar_widget.hpp"
+#include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
 
@@ -101,7 +100,8 @@ TListBox::TListBox(TForm& owner, const ControlProperties& properties)
     : TControl(owner, new ListBoxWidget(owner.ClientHandle()), properties),
       list_(static_cast<ListBoxWidget*>(Handle())),
       items_(*list_, properties.ItemHeight) {
-  list_->on_user_selection = [this] { CallHandler(OnClick, this); };
+  QObject::connect(list_, &ListBoxWidget::userSelected, list_,
+                   [this] { CallHandler(OnClick, this); });
 }
 
 int TListBox::ItemIndex() const {
@@ -129,40 +129,18 @@ void TEdit::SetText(const String& text) {
 
 // ---- TBitBtn
 
-namespace {
-
-// A push button that Return and Enter press while it has the focus, as Space does, like buttons on
-// every desktop; Qt's leave those keys to a dialog's default button.
-class PushButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-      animateClick();
-      return event->accept();
-    }
-    QPushButton::keyPressEvent(event);
-  }
-};
-
-}  // namespace
-
 TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new PushButton(owner.ClientHandle()), properties), kind_(properties.Kind) {
+    : TControl(owner, new QPushButton(owner.ClientHandle()), properties) {
   auto* button = static_cast<QPushButton*>(Handle());
   button->setText(ToQString(properties.Caption));
-  // Neither is the window's default or cancel button: Return in an edit box and Esc press none.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  if (kind_ == bkClose) {
-    button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
-  }
-  QObject::connect(button, &QPushButton::clicked, button, [this] {
+  // Return and Enter press the focused button, as Space does, like buttons on every desktop. In a
+  // window that is no dialog no button is the default one, so Return in an edit box presses none.
+  button->setAutoDefault(true);
+  const bool closes = properties.Kind == bkClose;
+  if (closes) button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+  QObject::connect(button, &QPushButton::clicked, button, [this, closes] {
     CallHandler(OnClick, this);
-    if (kind_ == bkClose) Owner().Close();
+    if (closes) Owner().Close();
   });
 }
 

@@ -1,4 +1,4 @@
-#include "platform/form_window.hpp"
+#include "platform/qt/form_window.hpp"
 
 #include <QEvent>
 #include <QWindow>
@@ -42,7 +42,7 @@ bool FormWindow::event(QEvent* event) {
       // back from another program; only the first activation is passed on.
       if (!activated_) {
         activated_ = true;
-        if (on_first_activation) on_first_activation();
+        emit firstActivated();
       }
       break;
     default:

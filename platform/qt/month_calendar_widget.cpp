@@ -1,4 +1,4 @@
-#include "platform/month_calendar_widget.hpp"
+#include "platform/qt/month_calendar_widget.hpp"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/contrast.hpp"
+#include "platform/qt/contrast.hpp"
 #include "platform/dates.hpp"
-#include "platform/qt_conversions.hpp"
+#include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
 
@@ -50,13 +50,10 @@ class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
       setWeekdayTextFormat(day, QTextCharFormat());
     }
     KeepLegible();
-    // The calendar takes the focus only from a click: neither it nor anything inside it (Qt's
-    // table of days, its year box) is a Tab stop. Its children are Qt's own, so they are reached
-    // by their focus policy alone.
+    // The calendar takes the focus only from a click: it is no Tab stop, nor is its table of days,
+    // which takes the focus for it.
     setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* child : findChildren<QWidget*>()) {
-      if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
-    }
+    Days()->setFocusPolicy(Qt::ClickFocus);
     // Qt names the month arrows only by their pictures; a screen reader needs words. They are found
     // by the object names Qt gives them (checked by a test).
     NameChild("qt_calendar_prevmonth", QStringLiteral("Mes anterior"));

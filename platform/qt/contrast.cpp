@@ -1,4 +1,4 @@
-#include "platform/contrast.hpp"
+#include "platform/qt/contrast.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
-#include "platform/qt_conversions.hpp"
+#include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
 

@@ -1,6 +1,5 @@
 // The Qt side of TMonthCalendar: Qt's own month calendar, with today circled, and under it a line
-// with today's date. Both follow the clock while the window stays open. Internal to the platform
-// layer.
+// with today's date. Both follow the clock while the window stays open.
 #pragma once
 
 #include <QDate>

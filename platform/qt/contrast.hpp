@@ -1,6 +1,5 @@
 // How far apart two colours stand for the eye: the contrast ratio of the Web Content Accessibility
 // Guidelines, from 1 (the same) to 21 (black on white). Text wants at least 4.5, a mark 3.
-// Internal to the platform layer.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,4 @@
-// Conversions between the platform's types and Qt's. Internal to the platform layer.
+// Conversions between the platform's types and Qt's.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "platform/startup_failure.hpp"
+#include "platform/qt/startup_failure.hpp"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,11 +9,6 @@
 namespace platform {
 
 namespace {
-
-QString program;
-QStringList held_back;
-QtMessageHandler qt_handler = nullptr;
-bool watching = false;
 
 QString Environment(const char* name) {
   return qEnvironmentVariable(name);
@@ -27,19 +22,6 @@ QString DebianPackageOf(const QString& plugin) {
       QStringLiteral("eglfs"), QStringLiteral("minimalegl"),  QStringLiteral("linuxfb"),
       QStringLiteral("vnc"),   QStringLiteral("vkkhrdisplay")};
   return kInLibQtGui.contains(plugin) ? QStringLiteral("libqt6gui6") : QString();
-}
-
-void Watch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
-    held_back << message;
-    return;
-  }
-  const QString line =
-      program + QStringLiteral(": cannot open the window: ") + WhyNoWindow(message, held_back);
-  std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-  std::fflush(stderr);
-  (void)context;
-  std::_Exit(1);  // not abort(): this is no crash, and leaves no core
 }
 
 }  // namespace
@@ -73,29 +55,43 @@ QString WhyNoWindow(const QString& fatal_message, const QStringList& earlier_mes
   return QStringLiteral("Qt's \"%1\" platform plugin could not start").arg(plugin);
 }
 
-StartupFailureWatch::StartupFailureWatch(const QString& program_name) {
-  program = program_name;
-  held_back.clear();
-  qt_handler = qInstallMessageHandler(Watch);
-  watching = true;
+// Qt's message handler is a plain function: it reaches the one watch through this.
+StartupFailureWatch* StartupFailureWatch::watching_ = nullptr;
+
+StartupFailureWatch::StartupFailureWatch(const QString& program_name) : program_(program_name) {
+  watching_ = this;
+  qt_handler_ = qInstallMessageHandler(Watch);
 }
 
 StartupFailureWatch::~StartupFailureWatch() {
   Started();
 }
 
+void StartupFailureWatch::Watch(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  StartupFailureWatch& watch = *watching_;
+  if (type != QtFatalMsg) {
+    watch.held_back_ << message;
+    return;
+  }
+  const QString line = watch.program_ + QStringLiteral(": cannot open the window: ") +
+                       WhyNoWindow(message, watch.held_back_);
+  std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+  std::fflush(stderr);
+  std::_Exit(1);  // not abort(): this is no crash, and leaves no core
+}
+
 void StartupFailureWatch::Started() {
-  if (!watching) return;
-  watching = false;
-  qInstallMessageHandler(qt_handler);
-  for (const QString& message : std::as_const(held_back)) {
-    if (qt_handler != nullptr) {
-      qt_handler(QtWarningMsg, QMessageLogContext(), message);
+  if (watching_ != this) return;
+  watching_ = nullptr;
+  qInstallMessageHandler(qt_handler_);
+  for (const QString& message : std::as_const(held_back_)) {
+    if (qt_handler_ != nullptr) {
+      qt_handler_(QtWarningMsg, QMessageLogContext(), message);
     } else {
       std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     }
   }
-  held_back.clear();
+  held_back_.clear();
 }
 
 }  // namespace platform

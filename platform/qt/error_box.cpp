@@ -1,4 +1,4 @@
-#include "platform/error_box.hpp"
+#include "platform/qt/error_box.hpp"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,14 +1,15 @@
 // The Qt side of TForm: a top-level window whose client area scrolls when the window is smaller
-// than its controls. Internal to the platform layer.
+// than its controls.
 #pragma once
 
 #include <QScrollArea>
 #include <QSize>
-#include <functional>
 
 namespace platform {
 
 class FormWindow : public QScrollArea {
+  Q_OBJECT
+
  public:
   FormWindow();
 
@@ -19,8 +20,9 @@ class FormWindow : public QScrollArea {
   // known only once the window is on screen; the client area then takes what remains.
   void SetOuterSize(QSize size);
 
-  // Called once, when the window first becomes the active window.
-  std::function<void()> on_first_activation;
+ signals:
+  // The window has become the active window for the first time.
+  void firstActivated();
 
  protected:
   bool event(QEvent* event) override;

@@ -1,4 +1,4 @@
-#include "platform/edit_widget.hpp"
+#include "platform/qt/edit_widget.hpp"
 
 #include <algorithm>
 

@@ -1,0 +1,30 @@
+// The Qt side of TListBox: a list that tells the user's selections apart from the program's own.
+#pragma once
+
+#include <QListWidget>
+
+namespace platform {
+
+class ListBoxWidget : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit ListBoxWidget(QWidget* parent);
+
+  // Selects a row, or none when the index is outside the rows, without emitting userSelected.
+  void SelectRowQuietly(int row);
+
+ signals:
+  // The user selected a row with the mouse or the keyboard, including a click on the row that is
+  // already selected, and Space or Return on it.
+  void userSelected();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  unsigned selection_changes_ = 0;  // how many times the user has changed the selection
+};
+
+}  // namespace platform
