@@ -2,6 +2,14 @@
 # entry and the AppStream metadata take the application ID and the version from this build.
 include(GNUInstallDirs)
 
+# What the program is, in a paragraph: the package's description and the metadata's English one.
+# Lines stay under 80 characters, as a Debian package's description wants them.
+set(PASCUA_DESCRIPTION
+    "Pascua gives the date of Easter Sunday for any year of the Gregorian calendar.
+Its window, in Spanish, lists the years 1980 to 2050; pick one or type any
+other, press CALCULAR, and the day, the month and a month calendar show Easter
+Sunday of that year.")
+
 configure_file(data/pascua.desktop.in "data/${PASCUA_APP_ID}.desktop" @ONLY)
 configure_file(data/pascua.metainfo.xml.in "data/${PASCUA_APP_ID}.metainfo.xml" @ONLY)
 

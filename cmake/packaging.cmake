@@ -9,11 +9,7 @@ set(CPACK_PACKAGE_NAME pascua)
 set(CPACK_PACKAGE_VENDOR "The Pascua developers")
 set(CPACK_PACKAGE_CONTACT "The Pascua developers <pascua@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pascua gives the date of Easter Sunday for any year of the Gregorian calendar.
-Its window, in Spanish, lists the years 1980 to 2050; pick one or type any
-other, press CALCULAR, and the day, the month and a month calendar show Easter
-Sunday of that year.")
+set(CPACK_PACKAGE_DESCRIPTION "${PASCUA_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -54,8 +50,13 @@ endforeach()
 add_custom_target(package_documents ALL DEPENDS "${doc_dir}/changelog.gz" "${doc_dir}/pascua.1.gz")
 
 install(FILES "${doc_dir}/pascua.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES data/pascua.lintian-overrides RENAME pascua
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
+# Where lintian reports AppStream's warning about the missing homepage (Debian 13 on), the package
+# says why that is right (data/pascua.lintian-overrides). An older lintian knows no such tag, and
+# refuses an override of one.
+if(EXISTS /usr/share/lintian/tags/a/appstream-metadata-validation-failed.tag)
+  install(FILES data/pascua.lintian-overrides RENAME pascua
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
+endif()
 install(FILES "${doc_dir}/copyright" "${doc_dir}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 

@@ -20,8 +20,8 @@ std::int32_t StrToInt(const String& text);
 // either case) gives the order of its three numbers: d for day, month, year; y for year, month,
 // day; m, or none of them, for month, day, year. The separator stands between the numbers.
 struct TFormatSettings {
-  std::string_view ShortDateFormat = "d/m/y";
-  char DateSeparator = '/';
+  std::string_view ShortDateFormat = {};
+  char DateSeparator = {};
 };
 
 // Reads a date of three numbers in the order and with the separator the settings give. Blanks

@@ -17,7 +17,7 @@ double Luminance(const QColor& colour) {
 }
 
 QColor Blend(const QColor& from, const QColor& to, double share_of_to) {
-  const auto mix = [&](float a, float b) { return a + (b - a) * share_of_to; };
+  const auto mix = [&](float a, float b) { return static_cast<float>(a + (b - a) * share_of_to); };
   return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
                           mix(from.blueF(), to.blueF()));
 }

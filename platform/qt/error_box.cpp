@@ -9,10 +9,6 @@ namespace platform {
 
 namespace {
 
-// A box can show a few lines, not a megabyte: a longer message keeps its beginning and its end,
-// which say what failed and why, and loses its middle (a pasted text, for instance).
-constexpr qsizetype kLongestMessageShown = 600;
-
 QString ShortenedForTheBox(const QString& message) {
   if (message.size() <= kLongestMessageShown) return message;
   qsizetype head = kLongestMessageShown / 2;

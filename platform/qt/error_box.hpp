@@ -8,6 +8,10 @@ class QWidget;
 
 namespace platform {
 
+// A box can show a few lines, not a megabyte: a longer message keeps its beginning and its end,
+// which say what failed and why, and loses its middle (a pasted text, for instance) to one "…".
+inline constexpr qsizetype kLongestMessageShown = 600;
+
 void ShowErrorBox(const QString& title, const QString& message, QWidget* parent);
 
 }  // namespace platform

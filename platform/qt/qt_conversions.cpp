@@ -12,7 +12,8 @@ QColor ToQColor(TColor color) {
     case clBtnFace:
       return QGuiApplication::palette().color(QPalette::Button);
     default:
-      return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+      return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                    static_cast<int>((color >> 16) & 0xFF));
   }
 }
 

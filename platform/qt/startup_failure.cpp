@@ -34,7 +34,7 @@ QString WhyNoWindow(const QString& fatal_message, const QStringList& earlier_mes
   const QString plugin = kPlugin.match(said).captured(1);
   const bool wayland = plugin.startsWith(QLatin1String("wayland"));
   if (said.contains(QLatin1String("could not find the Qt platform plugin"), Qt::CaseInsensitive)) {
-    const QString missing = QStringLiteral("Qt's \"%1\" platform plugin is missing").arg(plugin);
+    QString missing = QStringLiteral("Qt's \"%1\" platform plugin is missing").arg(plugin);
     const QString package = DebianPackageOf(plugin);
     if (package.isEmpty()) return missing;
     return missing + QStringLiteral(" (the Debian package %1 provides it)").arg(package);

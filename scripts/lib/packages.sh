@@ -14,7 +14,7 @@ PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagic
 
 # Everything scripts/test runs, beyond the two lists above.
 PASCUA_TEST_PACKAGES=(
-  clang-format                           # the format check
+  clang-format clang-tidy                # the format check and the static checks
   libgtest-dev libgmock-dev              # tests
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
   desktop-file-utils appstream dpkg-dev file lintian man-db  # the installed files and the package

@@ -27,4 +27,3 @@ expect_refusal "the X display \":77\" refused the connection" DISPLAY=:77
 expect_refusal "the Wayland display \"nowhere\" refused the connection" \
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere
 expect_refusal "Qt's \"nosuch\" platform plugin is missing" QT_QPA_PLATFORM=nosuch
-echo "1 passed, 0 failed"

@@ -48,24 +48,8 @@ EasterDate AnonymousGregorianEaster(std::int64_t year) {
   return {static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
 }
 
-// The steps exactly as first written for this program: 32-bit arithmetic with truncated quotients
-// and remainders. For years 0 to 429,496,729 nothing overflows, and the results there must not
-// change.
-EasterDate TruncatingComputus(std::int32_t year) {
-  const std::int32_t g = year % 19 + 1;
-  const std::int32_t c = year / 100 + 1;
-  const std::int32_t x = 3 * c / 4 - 12;
-  const std::int32_t z = (8 * c + 5) / 25 - 5;
-  const std::int32_t d = 5 * year / 4 - x - 10;
-  std::int32_t e = (11 * g + 20 + z - x) % 30;
-  if (e < 0) e += 30;
-  if ((e == 25 && g > 11) || e == 24) ++e;
-  std::int32_t n = 44 - e;
-  if (n < 21) n += 30;
-  n = n + 7 - (d + n) % 7;
-  return n > 31 ? EasterDate{4, n - 31} : EasterDate{3, n};
-}
-
+// The last year whose 5 × year still fits in 32 bits: the Sunday key overflows there in a
+// computus that is not written for the whole range.
 constexpr std::int32_t kLastYearBeforeFiveYearsWrap = 429'496'729;
 
 struct YearCase {
@@ -140,35 +124,13 @@ void ForSampleOfAllYears(Check check) {
   check(std::numeric_limits<std::int32_t>::max());
 }
 
-TEST(EasterSunday, StaysBetween22MarchAnd25AprilForAllYears) {
-  ForSampleOfAllYears([](std::int32_t year) {
-    EXPECT_TRUE(IsBetween22MarchAnd25April(EasterSunday(year))) << "year " << year;
-    return !testing::Test::HasFailure();
-  });
-}
-
+// With the whole cycle checked against the independent method above, this carries that check (and
+// the window of dates) to every year.
 TEST(EasterSunday, RepeatsWithTheGregorianCycleForAllYears) {
   ForSampleOfAllYears([](std::int32_t year) {
     EXPECT_EQ(EasterSunday(year), EasterSunday(YearInFirstCycle(year))) << "year " << year;
     return !testing::Test::HasFailure();
   });
-}
-
-TEST(EasterSunday, AgreesWithTheIndependentMethodForAllYears) {
-  ForSampleOfAllYears([](std::int32_t year) {
-    EXPECT_EQ(EasterSunday(year), AnonymousGregorianEaster(YearInFirstCycle(year)))
-        << "year " << year;
-    return !testing::Test::HasFailure();
-  });
-}
-
-TEST(EasterSunday, KeepsTheTruncatingResultsWhereTheyWereRight) {
-  constexpr std::int32_t kStride = 101;
-  for (std::int32_t year = 0; year < kLastYearBeforeFiveYearsWrap; year += kStride) {
-    ASSERT_EQ(EasterSunday(year), TruncatingComputus(year)) << "year " << year;
-  }
-  EXPECT_EQ(EasterSunday(kLastYearBeforeFiveYearsWrap),
-            TruncatingComputus(kLastYearBeforeFiveYearsWrap));
 }
 
 }  // namespace

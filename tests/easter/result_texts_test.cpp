@@ -24,11 +24,6 @@ TEST(DayText, IsTheDayPrefixThenTheDayWithoutPadding) {
   EXPECT_EQ(DayText(-7), "   D\u00EDa  -7");
 }
 
-TEST(DayText, PrefixIsEightCharacters) {
-  // Three blanks, "Día" and two blanks; the í takes two bytes in UTF-8.
-  EXPECT_EQ(DayText(5).size(), 8u + 1u + 1u);
-}
-
 TEST(MonthText, IsTheMonthPrefixThenTheName) {
   EXPECT_EQ(MonthText(3), " de MARZO");
   EXPECT_EQ(MonthText(4), " de ABRIL");

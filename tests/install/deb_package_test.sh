@@ -22,19 +22,15 @@ lintian --fail-on error,warning "$package" 2> >(grep -v 'running with root privi
   fail "lintian found errors or warnings"
 dpkg-deb -x "$package" "$scratch/root"
 
-for file in usr/bin/pascua \
-            usr/share/man/man1/pascua.1.gz \
-            usr/share/doc/pascua/copyright \
-            usr/share/doc/pascua/changelog.gz \
-            "usr/share/applications/$app_id.desktop" \
-            "usr/share/metainfo/$app_id.metainfo.xml" \
-            "usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
-  [ -f "$scratch/root/$file" ] || fail "the package lacks /$file"
-done
+source "$(dirname "$0")/expected_files.sh"
+while read -r file; do
+  [ -f "$scratch/root/usr/$file" ] || fail "the package lacks /usr/$file"
+done < <(expected_files "$app_id")
+# The recommended packages are the build's (packaging.cmake), as CPack wrote them down.
+wanted=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 recommends=$(dpkg-deb -f "$package" Recommends)
-for wanted in fonts-liberation2 qt6-translations-l10n qt6-wayland; do
-  grep -q "$wanted" <<<"$recommends" || fail "Recommends does not name $wanted: $recommends"
-done
+[ -n "$wanted" ] && [ "$recommends" = "$wanted" ] ||
+  fail "Recommends is '$recommends', the build says '$wanted'"
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends does not name $library: $depends"
@@ -47,4 +43,3 @@ window=$(wait_for_window "$pid") || fail "the packaged program opened no window"
 wait_until_active "$window" || fail "the packaged program's window did not become active"
 xdotool key --window "$window" alt+s
 expect_clean_exit "$pid" "Alt+S"
-echo "1 passed, 0 failed"

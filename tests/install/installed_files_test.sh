@@ -11,15 +11,10 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/pascua \
-            share/man/man1/pascua.1.gz \
-            share/doc/pascua/copyright \
-            share/doc/pascua/changelog.gz \
-            "share/applications/$app_id.desktop" \
-            "share/metainfo/$app_id.metainfo.xml" \
-            "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+source "$(dirname "$0")/expected_files.sh"
+while read -r file; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
-done
+done < <(expected_files "$app_id")
 [ -x "$prefix/bin/pascua" ] || fail "bin/pascua is not executable"
 for size in 16 32 48 256; do
   icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -48,4 +43,3 @@ report=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo
   [ -z "$problems" ] && grep -q ': url-homepage-missing$' <<<"$report" ||
     fail "appstreamcli refused the metainfo: $report"
 }
-echo "1 passed, 0 failed"

@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 build_package() {
   local build=$1
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j 2 >/dev/null
+  cmake --build "$build" >/dev/null
   (cd "$build" && cpack -G DEB >/dev/null)
   ls "$build"/pascua_*.deb
 }
@@ -31,4 +31,3 @@ if ! cmp -s "$first" "$second"; then
   fail "the two packages differ"
 fi
 echo "both packages: $(sha256sum <"$first" | cut -c1-16)…"
-echo "1 passed, 0 failed"

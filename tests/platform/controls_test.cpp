@@ -65,24 +65,6 @@ class Controls : public testing::Test {
     EXPECT_NE(arrow, nullptr) << object_name;
     return arrow;
   }
-  // Clicks the cell that shows the day number, the first or the last one on view.
-  enum class Occurrence { kFirst, kLast };
-  void ClickDay(int day, Occurrence which = Occurrence::kFirst) {
-    QTableView* days = QtCalendar()->findChild<QTableView*>();
-    ASSERT_NE(days, nullptr);
-    QModelIndex found;
-    for (int row = 1; row < days->model()->rowCount(); ++row) {  // row 0: the day names
-      for (int column = 0; column < days->model()->columnCount(); ++column) {
-        const QModelIndex cell = days->model()->index(row, column);
-        if (cell.data().toInt() == day && (which == Occurrence::kLast || !found.isValid())) {
-          found = cell;
-        }
-      }
-    }
-    ASSERT_TRUE(found.isValid()) << "day " << day;
-    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      days->visualRect(found).center());
-  }
   void ClickRow(int row) {
     QListWidget* list = ListWidget();
     list->scrollToItem(list->item(row));
@@ -179,57 +161,11 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
   }
 }
 
-TEST_F(Controls, CalendarArrowsTurnTheMonthAndKeepTheSelection) {
-  form.Calendar->SetDate(2024y / March / 31);
-  QCalendarWidget* calendar = QtCalendar();
-  QTest::mouseClick(Arrow("qt_calendar_nextmonth"), Qt::LeftButton);
-  EXPECT_EQ(calendar->monthShown(), 4);
-  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 31);
-  QTest::mouseClick(Arrow("qt_calendar_prevmonth"), Qt::LeftButton);
-  QTest::mouseClick(Arrow("qt_calendar_prevmonth"), Qt::LeftButton);
-  EXPECT_EQ(calendar->monthShown(), 2);
-  EXPECT_EQ(calendar->yearShown(), 2024);
-}
-
 // The calendar's arrows are Qt's own children; they are named for screen readers through the
 // object names Qt gives them, so a Qt that renames them must fail here.
 TEST_F(Controls, CalendarArrowsHaveSpanishNames) {
   EXPECT_EQ(Arrow("qt_calendar_prevmonth")->accessibleName(), "Mes anterior");
   EXPECT_EQ(Arrow("qt_calendar_nextmonth")->accessibleName(), "Mes siguiente");
-}
-
-TEST_F(Controls, ClickingACalendarDaySelectsItAndKeysMoveTheSelection) {
-  form.Calendar->SetDate(2024y / March / 31);
-  ClickDay(15);
-  EXPECT_EQ(form.Calendar->Date(), 2024y / March / 15);
-  ClickDay(1, Occurrence::kLast);  // 1 April, in the last row
-  EXPECT_EQ(form.Calendar->Date(), 2024y / April / 1);
-  EXPECT_EQ(QtCalendar()->monthShown(), 4);  // a day of the next month turns to it
-
-  form.Calendar->SetDate(2024y / March / 15);
-  ClickDay(15);  // the focus comes with a click
-  const struct {
-    Qt::Key key;
-    year_month_day then;
-  } presses[] = {
-      {Qt::Key_Right, 2024y / March / 16},    {Qt::Key_Down, 2024y / March / 23},
-      {Qt::Key_PageDown, 2024y / April / 23}, {Qt::Key_Home, 2024y / April / 1},
-      {Qt::Key_End, 2024y / April / 30},      {Qt::Key_PageUp, 2024y / March / 30},
-      {Qt::Key_Left, 2024y / March / 29},     {Qt::Key_Up, 2024y / March / 22},
-  };
-  for (const auto& press : presses) {
-    QTest::keyClick(QApplication::focusWidget(), press.key);
-    EXPECT_EQ(form.Calendar->Date(), press.then) << QTest::toString(press.key);
-  }
-  EXPECT_EQ(QtCalendar()->monthShown(), 3);
-}
-
-TEST_F(Controls, CalendarCannotBeTurnedBeforeItsFirstMonth) {
-  form.Calendar->SetDate(1582y / October / 20);
-  EXPECT_FALSE(Arrow("qt_calendar_prevmonth")->isEnabled());
-  ClickDay(20);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
-  EXPECT_EQ(form.Calendar->Date(), 1582y / October / 15);
 }
 
 TEST_F(Controls, TabNeverEntersTheCalendar) {

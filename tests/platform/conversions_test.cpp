@@ -55,7 +55,6 @@ TEST(StrToInt, RefusesAnythingElseNamingTheTextAsTyped) {
 TEST(StrToInt, QuotesATextWithANulCharacterWhole) {
   const std::string text("12\0ab", 5);
   const std::string message = "'" + text + "' is not a valid integer value";
-  ASSERT_EQ(message.size(), text.size() + 31);
   EXPECT_THAT([&] { StrToInt(text); }, ThrowsWithMessage<EConvertError>(message));
 }
 

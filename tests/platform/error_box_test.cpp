@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/application.hpp"
+#include "platform/qt/error_box.hpp"
 #include "window_driver.hpp"
 
 namespace platform {
@@ -40,7 +41,7 @@ TEST(ErrorBox, ShortensAVeryLongMessageInTheMiddle) {
   const std::optional<ErrorBox> box = BoxForHandlerThrowing(
       [&] { throw Exception("'" + pasted + "' is not a valid integer value"); });
   ASSERT_TRUE(box.has_value());
-  EXPECT_LE(box->text.size(), 601);
+  EXPECT_LE(box->text.size(), kLongestMessageShown + 1);  // both halves and the "…"
   EXPECT_TRUE(box->text.startsWith("'777"));
   EXPECT_TRUE(box->text.contains(QChar(0x2026)));
   EXPECT_TRUE(box->text.endsWith("777' is not a valid integer value."));

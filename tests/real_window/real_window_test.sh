@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The program in a real X window, used through the keyboard as a person would: it opens where
 # designed with its own icon and becomes the active window, computes Easter Sunday of 2024, and
-# Alt+S ends it with exit code 0. Screenshots go to the folder given.
-#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES"
+# Alt+S ends it with exit code 0. Screenshots go to the folder given; FORM_BOUNDS prints where the
+# form definition places the window.
+#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES" FORM_BOUNDS
 set -euo pipefail
 program=$1
 screenshots=$2
 icon_sizes=$3
+read -r designed_left designed_top designed_width designed_height < <("$4")
 source "$(dirname "$0")/../lib/window_checks.sh"
 
 trap stop_virtual_desktop EXIT
@@ -27,11 +29,11 @@ wanted=$(tr ' ' '\n' <<<"$icon_sizes" | sort -nu | tr '\n' ' ')
 [ "$icons" = "$wanted" ] || fail "the window's icons are ${icons:-none}, expected $wanted"
 
 # The window manager's frame is known once the window is up; the program then fits its client area
-# so that the window, frame included, is 552 x 348 with its corner at 233, 117.
+# so that the window, frame included, has the designed size with its corner where designed.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
                                   awk '{print $3, $4, $5, $6}')
-expected_size="$((552 - left - right))x$((348 - top - bottom))"
-expected_corner="$((233 + left)),$((117 + top))"
+expected_size="$((designed_width - left - right))x$((designed_height - top - bottom))"
+expected_corner="$((designed_left + left)),$((designed_top + top))"
 for _ in $(seq 40); do
   geometry=$(xwininfo -id "$window")
   size="$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$geometry")"
@@ -66,4 +68,3 @@ window=$(wait_for_window "$pid") || fail "no window on the second start"
 wait_until_active "$window" || fail "the window is not active on the second start"
 xdotool key alt+F4
 expect_clean_exit "$pid" "closing the window"
-echo "1 passed, 0 failed"

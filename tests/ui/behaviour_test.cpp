@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "main_window.hpp"
+#include "platform/qt/edit_widget.hpp"
 
 namespace {
 
@@ -248,13 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kApril, 4, 16}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string{info.param.name}; });
 
-// Qt's usual bound on an edit box's text: far above any year, far below what keeps Qt busy.
-constexpr int kLongestYearText = 32'767;
-
 TEST_F(MainWindow, APastedTenMegabytesIsCutToTheBoxsBoundAndReportedWhole) {
   ClickYear("2024");
   PasteYear(QString(10 << 20, QLatin1Char('7')));
-  ASSERT_EQ(YearBox()->text().size(), kLongestYearText);
+  // Qt's usual bound on an edit box's text: far above any year, far below what keeps Qt busy.
+  ASSERT_EQ(YearBox()->maxLength(), QLineEdit().maxLength());
+  ASSERT_EQ(YearBox()->text().size(), YearBox()->maxLength());
 
   const std::optional<ErrorBox> box = PressCalculate();
 
@@ -280,7 +280,7 @@ TEST_F(MainWindow, UndoBringsBackTypingButNoPastedMegabyte) {
   TypeYear("2029");
   for (int press = 0; press < 10; ++press) {
     QTest::keyClick(YearBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_LE(YearBox()->text().size(), 1024) << "after " << press + 1 << " Ctrl+Z";
+    EXPECT_LE(YearBox()->text().size(), platform::EditWidget::kLongestUndoableText) << "after " << press + 1 << " Ctrl+Z";
   }
 }
 

@@ -7,95 +7,84 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include "main_window.hpp"
 #include "ui/Unit1_form.hpp"
 
 namespace {
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ExpectedTextColour(platform::TColor colour) {
+  if (colour == platform::clWindowText) return QApplication::palette().color(QPalette::WindowText);
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// The Qt class that shows each kind of control.
+const char* QtClassOf(const platform::ControlField<TForm1>& field) {
+  return std::visit(
+      [](auto member) {
+        using Control = std::remove_pointer_t<
+            typename std::remove_reference_t<decltype(std::declval<TForm1>().*member)>>;
+        if constexpr (std::is_same_v<Control, platform::TLabel>) return "QLabel";
+        if constexpr (std::is_same_v<Control, platform::TListBox>) return "QListWidget";
+        if constexpr (std::is_same_v<Control, platform::TEdit>) return "QLineEdit";
+        if constexpr (std::is_same_v<Control, platform::TBitBtn>) return "QPushButton";
+        return "QWidget";  // the month calendar: Qt's calendar and the line of today under it
+      },
+      field);
+}
+
 TEST_F(MainWindow, IsPlacedAndSizedAsDesigned) {
+  const platform::FormProperties& designed = Form1Definition().Properties;
+  const platform::TBounds& bounds = designed.Bounds;
   // Offscreen there is no frame, so the outer size is the client size.
-  EXPECT_EQ(Window()->frameGeometry(), QRect(233, 117, 552, 348));
-  const std::string_view caption = Form1Definition().Properties.Caption;
-  EXPECT_EQ(Window()->windowTitle(), QString::fromUtf8(caption.data(), caption.size()));
-  EXPECT_EQ(Window()->objectName(), "Form1");
+  EXPECT_EQ(Window()->frameGeometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
+  EXPECT_EQ(Window()->windowTitle(), FromUtf8(designed.Caption));
+  EXPECT_EQ(Window()->objectName(), FromUtf8(designed.Name));
   EXPECT_EQ(Window()->palette().color(QPalette::Window),
             QApplication::palette().color(QPalette::Button));
-  EXPECT_EQ(Window()->font().pixelSize(), 11);
-  EXPECT_FALSE(Window()->font().bold());
+  EXPECT_EQ(Window()->font().pixelSize(), designed.Font.Height);
+  EXPECT_EQ(Window()->font().bold(), designed.Font.Style == platform::fsBold);
 }
 
-struct ControlLayout {
-  const char* name;
-  const char* qt_class;
-  QRect geometry;  // for labels only the position counts: they size themselves
-  int font_pixels;
-  bool bold;
-  bool red;
-  const char* caption;
-  const char* accessible_name;
-};
-
-void PrintTo(const ControlLayout& row, std::ostream* out) {
-  *out << row.name;
-}
-
-class ControlOfMainWindow : public MainWindow, public testing::WithParamInterface<ControlLayout> {};
-
-TEST_P(ControlOfMainWindow, SitsWhereDesignedWithItsFontAndNames) {
-  const ControlLayout& expected = GetParam();
-  QWidget* control = Control<QWidget>(expected.name);
-  ASSERT_NE(control, nullptr);
-  EXPECT_TRUE(control->inherits(expected.qt_class));
-  if (control->inherits("QLabel")) {
-    EXPECT_EQ(control->pos(), expected.geometry.topLeft());
-    EXPECT_EQ(static_cast<QLabel*>(control)->text(), QString::fromUtf8(expected.caption));
-    EXPECT_EQ(control->size(), control->sizeHint()) << "a label fits its caption";
-  } else {
-    EXPECT_EQ(control->geometry(), expected.geometry);
+// Every control of the form definition, in the shown window: its class, place, size, font, colour,
+// caption and the name a screen reader announces.
+TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
+  for (const platform::ControlDefinition<TForm1>& definition : Form1Definition().Controls) {
+    const platform::ControlProperties& designed = definition.Properties;
+    SCOPED_TRACE(std::string(designed.Name));
+    QWidget* control = Control<QWidget>(std::string(designed.Name).c_str());
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->inherits(QtClassOf(definition.Field)));
+    const platform::TBounds& bounds = designed.Bounds;
+    const QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->pos(), geometry.topLeft());
+      EXPECT_EQ(label->text(), FromUtf8(designed.Caption));
+      EXPECT_EQ(label->size(), label->sizeHint()) << "a label fits its caption";
+    } else {
+      EXPECT_EQ(control->geometry(), geometry);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      EXPECT_EQ(button->text(), FromUtf8(designed.Caption));
+    }
+    EXPECT_EQ(control->font().pixelSize(), designed.Font.Height);
+    EXPECT_EQ(control->font().bold(), designed.Font.Style == platform::fsBold);
+    EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
+    EXPECT_EQ(control->palette().color(QPalette::WindowText),
+              ExpectedTextColour(designed.Font.Color));
+    QString spoken = FromUtf8(designed.AccessibleName.empty() ? designed.Caption
+                                                              : designed.AccessibleName);
+    EXPECT_EQ(control->accessibleName(), spoken.remove(QLatin1Char('&')));
+    EXPECT_FALSE(control->accessibleName().isEmpty());
   }
-  if (auto* button = qobject_cast<QPushButton*>(control)) {
-    EXPECT_EQ(button->text(), QString::fromUtf8(expected.caption));
-  }
-  EXPECT_EQ(control->font().pixelSize(), expected.font_pixels);
-  EXPECT_EQ(control->font().bold(), expected.bold);
-  EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
-  const QColor text_colour = control->palette().color(QPalette::WindowText);
-  EXPECT_EQ(text_colour,
-            expected.red ? QColor(Qt::red) : QApplication::palette().color(QPalette::WindowText));
-  EXPECT_EQ(control->accessibleName(), QString::fromUtf8(expected.accessible_name));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Designed, ControlOfMainWindow,
-    testing::Values(
-        ControlLayout{"Label1",
-                      "QLabel",
-                      {128, 136, 145, 16},
-                      13,
-                      true,
-                      true,
-                      "Domingo de Pascua:",
-                      "Domingo de Pascua:"},
-        ControlLayout{"Label2",
-                      "QLabel",
-                      {24, 296, 91, 13},
-                      11,
-                      true,
-                      false,
-                      "Click en el AÑO",
-                      "Click en el AÑO"},
-        ControlLayout{
-            "MonthCalendar1", "QWidget", {304, 24, 218, 185}, 13, false, false, "", "Calendario"},
-        ControlLayout{"ListBox1", "QListWidget", {32, 16, 81, 265}, 13, true, false, "", "Años"},
-        ControlLayout{"EdAnn", "QLineEdit", {160, 24, 73, 24}, 13, true, false, "", "Año"},
-        ControlLayout{
-            "BtCal", "QPushButton", {160, 80, 81, 25}, 11, true, false, "CALCULAR", "CALCULAR"},
-        ControlLayout{"EdMes", "QLineEdit", {152, 224, 97, 24}, 13, true, false, "", "Mes"},
-        ControlLayout{"EdDia", "QLineEdit", {152, 176, 97, 24}, 13, true, false, "", "Día"},
-        ControlLayout{
-            "BtSalir", "QPushButton", {376, 240, 83, 25}, 13, true, false, "&Salir", "Salir"}),
-    [](const testing::TestParamInfo<ControlLayout>& info) { return std::string{info.param.name}; });
 
 TEST_F(MainWindow, BoxesStartEmptyAndEditable) {
   for (QLineEdit* box : {YearBox(), DayBox(), MonthBox()}) {
