@@ -1,13 +1,12 @@
 #include "platform/qt/error_box.hpp"
 
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
-#include <algorithm>
 
 namespace platform {
 
 namespace {
+
+constexpr int kWidestWord = 40;  // in average characters
 
 QString ShortenedForTheBox(const QString& message) {
   if (message.size() <= kLongestMessageShown) return message;
@@ -48,10 +47,9 @@ QString LeftToRight(const QString& text) {
 
 void ShowErrorBox(const QString& title, const QString& message, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
-  // Qt's box grows no wider than half the screen, then wraps between words; a word wider than that
-  // is narrowed to fit, with room left for the icon beside the text.
-  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  const int room = std::min(screen->availableGeometry().width() / 2, 500) * 2 / 3;
+  // The box wraps its text between words, at a width of Qt's choosing; a word wider than forty
+  // average characters (well inside that width on any screen) is narrowed to fit.
+  const int room = box.fontMetrics().averageCharWidth() * kWidestWord;
   box.setTextFormat(Qt::RichText);
   box.setText(LeftToRight(WithWordsThatFit(ErrorBoxText(message), box.fontMetrics(), room)));
   box.exec();
