@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/contrast.hpp"
 #include "platform/dates.hpp"
+#include "platform/qt/contrast.hpp"
 #include "platform/qt/qt_conversions.hpp"
 
 namespace platform {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/qt/contrast.hpp"
 #include "platform/dates.hpp"
+#include "platform/qt/contrast.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 
 namespace platform {
