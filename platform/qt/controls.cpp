@@ -6,8 +6,8 @@
 #include <QStyle>
 
 #include "platform/application.hpp"
-#include "platform/qt/edit_widget.hpp"
 #include "platform/forms.hpp"
+#include "platform/qt/edit_widget.hpp"
 #include "platform/qt/list_box_widget.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/qt_conversions.hpp"

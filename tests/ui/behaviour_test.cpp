@@ -280,7 +280,8 @@ TEST_F(MainWindow, UndoBringsBackTypingButNoPastedMegabyte) {
   TypeYear("2029");
   for (int press = 0; press < 10; ++press) {
     QTest::keyClick(YearBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_LE(YearBox()->text().size(), platform::EditWidget::kLongestUndoableText) << "after " << press + 1 << " Ctrl+Z";
+    EXPECT_LE(YearBox()->text().size(), platform::EditWidget::kLongestUndoableText)
+        << "after " << press + 1 << " Ctrl+Z";
   }
 }
 

@@ -79,8 +79,8 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
     EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
     EXPECT_EQ(control->palette().color(QPalette::WindowText),
               ExpectedTextColour(designed.Font.Color));
-    QString spoken = FromUtf8(designed.AccessibleName.empty() ? designed.Caption
-                                                              : designed.AccessibleName);
+    QString spoken =
+        FromUtf8(designed.AccessibleName.empty() ? designed.Caption : designed.AccessibleName);
     EXPECT_EQ(control->accessibleName(), spoken.remove(QLatin1Char('&')));
     EXPECT_FALSE(control->accessibleName().isEmpty());
   }
