@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "platform/qt/day_start.hpp"
 #include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
@@ -29,9 +30,8 @@ milliseconds TimeToNextDay() {
   if (fixed_now) {
     left = floor<days>(*fixed_now) + days{1} - *fixed_now;
   } else {
-    // Through Qt, which knows where the local day starts when the clocks change that night.
     const QDateTime now = QDateTime::currentDateTime();
-    left = milliseconds{now.msecsTo(now.date().addDays(1).startOfDay())};
+    left = milliseconds{now.msecsTo(StartOfNextDay(now))};
   }
   return std::max(left, milliseconds{1});
 }

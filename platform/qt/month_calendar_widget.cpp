@@ -58,6 +58,7 @@ class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
     // by the object names Qt gives them (checked by a test).
     NameChild("qt_calendar_prevmonth", QStringLiteral("Mes anterior"));
     NameChild("qt_calendar_nextmonth", QStringLiteral("Mes siguiente"));
+    Days()->viewport()->installEventFilter(this);
   }
 
   QDate Today() const { return today_; }
@@ -90,9 +91,11 @@ class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
     painter->restore();
   }
 
-  void resizeEvent(QResizeEvent* event) override {
-    QCalendarWidget::resizeEvent(event);
-    FitDayNames();
+  // The day names are chosen again whenever the table of days changes size: its columns are known
+  // only once the window is laid out, which happens after the calendar is made.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == Days()->viewport()) FitDayNames();
+    return QCalendarWidget::eventFilter(watched, event);
   }
 
   void changeEvent(QEvent* event) override {
@@ -210,12 +213,17 @@ void MonthCalendarWidget::FollowTheClock() {
   next_day_->start(static_cast<int>(TimeToNextDay().count()));
 }
 
+bool MonthCalendarWidget::event(QEvent* event) {
+  // The window has become the active one again: the user is back, perhaps after the machine slept
+  // or the clock was set. Qt tells the window's children so with this event (ActivationChange
+  // reaches the window alone).
+  if (event->type() == QEvent::WindowActivate) FollowTheClock();
+  return QWidget::event(event);
+}
+
 void MonthCalendarWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   switch (event->type()) {
-    case QEvent::ActivationChange:
-      if (isActiveWindow()) FollowTheClock();
-      break;
     case QEvent::FontChange:
       today_line_->setFont(Bold(font()));
       break;

@@ -28,6 +28,7 @@ class MonthCalendarWidget : public QWidget {
   void SelectDate(QDate date);
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -20,6 +20,7 @@ PASCUA_TEST_PACKAGES=(
   desktop-file-utils appstream dpkg-dev file lintian man-db  # the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   xclip                                  # a real paste
+  tzdata                                 # time zones, for a day that begins late or not at all
   weston qt6-wayland                     # the Wayland test
   clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )

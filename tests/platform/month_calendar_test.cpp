@@ -1,5 +1,6 @@
-// The month calendar on its own: today follows the clock, and what it paints stays legible on light
-// and dark themes, read from the pixels painted.
+// The month calendar in a shown form: today follows the clock and every return to the window, the
+// day names fit their columns in each language, and what it paints stays legible on light and dark
+// themes, read from the pixels painted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,10 +8,14 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QTimeZone>
 #include <memory>
+#include <optional>
 
 #include "platform/dates.hpp"
+#include "platform/form_definition.hpp"
 #include "platform/qt/contrast.hpp"
+#include "platform/qt/day_start.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 
 namespace platform {
@@ -22,37 +27,57 @@ TLocalTime At(year_month_day day, milliseconds time_of_day) {
   return local_days{day} + time_of_day;
 }
 
+// A form holding the calendar where the program's window holds it, built from a definition as the
+// program builds its own, and shown: the calendar is never a window of its own.
+class CalendarForm : public TForm {
+ public:
+  CalendarForm() { LoadForm(*this, Definition()); }
+  TMonthCalendar* Calendar = nullptr;
+
+ private:
+  static const FormDefinition<CalendarForm>& Definition() {
+    static const ControlDefinition<CalendarForm> controls[] = {
+        {&CalendarForm::Calendar,
+         {.Name = "Calendar", .Bounds = {304, 24, 218, 185}, .Font = {.Height = 13}}},
+    };
+    static const FormDefinition<CalendarForm> form{
+        .Properties = {.Name = "CalendarForm", .Bounds = {0, 0, 552, 348}, .Caption = "Calendar"},
+        .Controls = controls};
+    return form;
+  }
+};
+
 class MonthCalendar : public testing::Test {
  protected:
   void TearDown() override {
-    calendar_.reset();
+    form_.reset();
     SetNowForTesting(std::nullopt);
   }
 
   void Open(TLocalTime now) {
     SetNowForTesting(now);
-    calendar_ = std::make_unique<MonthCalendarWidget>(nullptr);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(13);
-    calendar_->setFont(font);
-    calendar_->resize(218, 185);
-    calendar_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(calendar_.get()));
+    form_ = std::make_unique<CalendarForm>();
+    calendar_ = static_cast<MonthCalendarWidget*>(form_->Calendar->Handle());
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
   }
 
-  // The user goes to another window and comes back.
+  // The user goes to another window and comes back to the form.
   void SwitchAwayAndBack() {
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    calendar_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(calendar_.get()));
+    form_->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
   }
+
+  QCalendarWidget* QtCalendar() const { return calendar_->findChild<QCalendarWidget*>(); }
 
   QString TodayLine() const { return calendar_->findChild<QLabel*>("TodayLine")->text(); }
 
-  std::unique_ptr<MonthCalendarWidget> calendar_;
+  std::unique_ptr<CalendarForm> form_;
+  MonthCalendarWidget* calendar_ = nullptr;  // inside the form
 };
 
 TEST_F(MonthCalendar, TodayMovesOnAtMidnightWhileTheWindowStaysOpen) {
@@ -75,6 +100,64 @@ TEST_F(MonthCalendar, TodayIsReadAgainWhenTheWindowBecomesActive) {
   SwitchAwayAndBack();
   EXPECT_EQ(calendar_->Today(), QDate(2025, 6, 20));
   EXPECT_EQ(TodayLine(), "Hoy: 20/6/25");
+}
+
+// A day that begins later than midnight, or not at all: the timer waits for the next day that does
+// begin, never a moment that has passed.
+TEST(StartOfNextDay, IsTheNextDayThatBeginsInTheZone) {
+  const struct {
+    const char* zone;
+    QDate today;
+    QDateTime next_start;
+  } cases[] = {
+      {"Europe/Madrid", QDate(2025, 6, 15), QDateTime(QDate(2025, 6, 16), QTime(0, 0))},
+      // Brazil's clocks went forward at midnight: the 4th of November 2018 began at 1:00.
+      {"America/Sao_Paulo", QDate(2018, 11, 3), QDateTime(QDate(2018, 11, 4), QTime(1, 0))},
+      // Samoa skipped the 30th of December 2011: the 29th ended at the start of the 31st.
+      {"Pacific/Apia", QDate(2011, 12, 29), QDateTime(QDate(2011, 12, 31), QTime(0, 0))},
+  };
+  for (const auto& [zone_name, today, next_start] : cases) {
+    const QTimeZone zone(zone_name);
+    ASSERT_TRUE(zone.isValid()) << zone_name << ": the tzdata package is missing";
+    const QDateTime noon(today, QTime(12, 0), zone);
+    const QDateTime start = StartOfNextDay(noon);
+    EXPECT_EQ(start, QDateTime(next_start.date(), next_start.time(), zone)) << zone_name;
+    EXPECT_GT(noon.msecsTo(start), 60 * 60 * 1000) << zone_name;
+  }
+}
+
+// Qt's short day names where all seven fit their columns in the shown window, its single letters
+// where they do not; the day names of Mon/Fri or Tue/Sun must not read alike where they need not.
+TEST_F(MonthCalendar, ShowsShortDayNamesWhereTheyFitTheShownColumns) {
+  const struct {
+    const char* locale;
+    std::optional<QCalendarWidget::HorizontalHeaderFormat> expected;  // none: whichever fits
+  } cases[] = {
+      {"es_ES", QCalendarWidget::ShortDayNames},  // "dom", the widest, takes 25 of 25 pixels
+      {"ru_RU", QCalendarWidget::ShortDayNames},
+      {"en_US", QCalendarWidget::SingleLetterDayNames},  // "Mon" and "Wed" are a pixel too wide
+      {"ka_GE", QCalendarWidget::SingleLetterDayNames},
+      {"ar_EG", std::nullopt},
+  };
+  const QLocale before;
+  for (const auto& [name, expected] : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    Open(At(2025y / June / 15, 9h));
+    auto* days = QtCalendar()->findChild<QTableView*>();
+    const int column = days->viewport()->width() / 7;
+    const QFontMetrics metrics(days->font());
+    const auto shown = QtCalendar()->horizontalHeaderFormat();
+    for (int day = Qt::Monday; day <= Qt::Sunday && shown == QCalendarWidget::ShortDayNames;
+         ++day) {
+      const QString short_name = QtCalendar()->locale().dayName(day, QLocale::ShortFormat);
+      EXPECT_LE(metrics.horizontalAdvance(short_name), column) << name << ": " << day;
+    }
+    if (expected) {
+      EXPECT_EQ(shown, *expected) << name;
+    }
+    form_.reset();
+  }
+  QLocale::setDefault(before);
 }
 
 // Painted colours, in a light and a dark theme.
@@ -129,7 +212,7 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
     QApplication::setPalette(theme_before_);
   }
 
-  QImage Painted() const { return calendar_->grab().toImage(); }
+  QImage Painted() const { return calendar_->grab().toImage(); }  // the calendar, in the shown form
 
   // Where each cell of Qt's table of days lies in the calendar, day names first.
   std::vector<QRect> Cells() const {
@@ -138,7 +221,7 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
     for (int row = 0; row < days->model()->rowCount(); ++row) {
       for (int column = 0; column < days->model()->columnCount(); ++column) {
         const QRect cell = days->visualRect(days->model()->index(row, column));
-        cells.emplace_back(days->viewport()->mapTo(calendar_.get(), cell.topLeft()), cell.size());
+        cells.emplace_back(days->viewport()->mapTo(calendar_, cell.topLeft()), cell.size());
       }
     }
     return cells;
@@ -189,7 +272,7 @@ TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
       }
     }
     EXPECT_GE(strongest, kMarkContrast) << "selected " << selected.toString().toStdString();
-    calendar_.reset();
+    form_.reset();
   }
 }
 
