@@ -8,6 +8,7 @@
 #include "platform/application.hpp"
 #include "platform/forms.hpp"
 #include "platform/qt/edit_widget.hpp"
+#include "platform/qt/legible_ink.hpp"
 #include "platform/qt/list_box_widget.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/qt_conversions.hpp"
@@ -23,13 +24,14 @@ QString SpokenCaption(std::string_view caption) {
   return spoken;
 }
 
+// A system colour is a role of the theme's palette, so that a theme switched while the program
+// runs reaches the text too; the window text is every widget's own foreground already.
 void ApplyFontColor(QWidget& widget, TColor color) {
-  if (color == clWindowText) return;  // the theme's own text colour
-  QPalette palette = widget.palette();
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(role, ToQColor(color));
+  if (const auto role = PaletteRoleOf(color)) {
+    if (role != QPalette::WindowText) widget.setForegroundRole(*role);
+    return;
   }
-  widget.setPalette(palette);
+  KeepInkLegible(widget, ToQColor(color));
 }
 
 }  // namespace

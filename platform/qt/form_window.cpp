@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "platform/qt/qt_conversions.hpp"
+
 namespace platform {
 
 FormWindow::FormWindow() {
@@ -10,10 +12,22 @@ FormWindow::FormWindow() {
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(false);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  viewport()->setBackgroundRole(QPalette::Window);
   auto* client = new QWidget;
   client->setObjectName(QStringLiteral("Client"));
   setWidget(client);
+}
+
+void FormWindow::SetBackground(TColor color) {
+  for (QWidget* painted : {static_cast<QWidget*>(this), viewport()}) {
+    if (const auto role = PaletteRoleOf(color)) {
+      painted->setBackgroundRole(*role);
+    } else {
+      QPalette palette = painted->palette();
+      palette.setColor(QPalette::Window, ToQColor(color));
+      painted->setPalette(palette);
+      painted->setBackgroundRole(QPalette::Window);
+    }
+  }
 }
 
 void FormWindow::SetOuterSize(QSize size) {

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QSize>
 
+#include "platform/graphics.hpp"
+
 namespace platform {
 
 class FormWindow : public QScrollArea {
@@ -15,6 +17,10 @@ class FormWindow : public QScrollArea {
 
   // The widget the controls sit on; it keeps them at the top left whatever the window's size.
   QWidget* Client() const { return widget(); }
+
+  // The colour the controls stand on. A system colour is a role of the theme's palette, so that a
+  // theme switched while the program runs reaches the window too.
+  void SetBackground(TColor color);
 
   // The size of the whole window, frame included. Where the desktop draws a frame, its size is
   // known only once the window is on screen; the client area then takes what remains.

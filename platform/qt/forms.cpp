@@ -41,9 +41,7 @@ void TForm::ApplyProperties(const FormProperties& properties) {
   window_->setObjectName(ToQString(properties.Name));
   window_->setWindowTitle(ToQString(properties.Caption));
   window_->setFont(ToQFont(properties.Font));
-  QPalette palette = window_->palette();
-  palette.setColor(QPalette::Window, ToQColor(properties.Color));
-  window_->setPalette(palette);
+  window_->SetBackground(properties.Color);
   const TBounds& bounds = properties.Bounds;
   window_->move(bounds.Left, bounds.Top);
   window_->SetOuterSize(QSize(bounds.Width, bounds.Height));

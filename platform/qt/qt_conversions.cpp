@@ -1,20 +1,24 @@
 #include "platform/qt/qt_conversions.hpp"
 
 #include <QGuiApplication>
-#include <QPalette>
 
 namespace platform {
 
-QColor ToQColor(TColor color) {
+std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color) {
   switch (color) {
     case clWindowText:
-      return QGuiApplication::palette().color(QPalette::WindowText);
+      return QPalette::WindowText;
     case clBtnFace:
-      return QGuiApplication::palette().color(QPalette::Button);
+      return QPalette::Button;
     default:
-      return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                    static_cast<int>((color >> 16) & 0xFF));
+      return std::nullopt;
   }
+}
+
+QColor ToQColor(TColor color) {
+  if (const auto role = PaletteRoleOf(color)) return QGuiApplication::palette().color(*role);
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
 }
 
 QFont ToQFont(const TFont& font) {

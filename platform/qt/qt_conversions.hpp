@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QDate>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "platform/dates.hpp"
@@ -31,7 +33,11 @@ inline TDate FromQDate(QDate date) {
                std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
-// A plain colour, or the desktop theme's colour for one of the system colours.
+// The palette role that stands for one of the desktop's system colours, which follows the theme
+// as it changes; none for a plain colour.
+std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color);
+
+// A plain colour as it is; a system colour as the theme gives it now.
 QColor ToQColor(TColor color);
 
 // The font with its pixel height; faces missing on Linux are substituted by the application.

@@ -47,8 +47,8 @@ TEST_F(MainWindow, IsPlacedAndSizedAsDesigned) {
   EXPECT_EQ(Window()->frameGeometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
   EXPECT_EQ(Window()->windowTitle(), FromUtf8(designed.Caption));
   EXPECT_EQ(Window()->objectName(), FromUtf8(designed.Name));
-  EXPECT_EQ(Window()->palette().color(QPalette::Window),
-            QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(qobject_cast<QScrollArea*>(Window())->viewport()->backgroundRole(),
+            QPalette::Button);  // the theme's button face, whatever the theme is now
   EXPECT_EQ(Window()->font().pixelSize(), designed.Font.Height);
   EXPECT_EQ(Window()->font().bold(), designed.Font.Style == platform::fsBold);
 }
