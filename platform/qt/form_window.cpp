@@ -1,7 +1,9 @@
 #include "platform/qt/form_window.hpp"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_conversions.hpp"
 
@@ -44,11 +46,22 @@ void FormWindow::FitOuterSize() {
   resize(outer_size_.shrunkBy(frame));
 }
 
+void FormWindow::KeepOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  const QRect designed(pos(), outer_size_);
+  const auto fit = [](int start, int length, int first, int last) {
+    return std::clamp(start, first, std::max(first, last + 1 - length));
+  };
+  const QPoint fitted(fit(designed.left(), designed.width(), available.left(), available.right()),
+                      fit(designed.top(), designed.height(), available.top(), available.bottom()));
+  if (fitted != designed.topLeft()) move(fitted);
+}
+
 bool FormWindow::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
       FitOuterSize();
       break;
     case QEvent::WindowActivate:

@@ -26,6 +26,11 @@ class FormWindow : public QScrollArea {
   // known only once the window is on screen; the client area then takes what remains.
   void SetOuterSize(QSize size);
 
+  // Before the window is first shown: it stays where designed if it fits the screen's available
+  // area, and otherwise moves only as far as it takes to fit: whole where the screen is large
+  // enough, at the area's top-left corner where it is not.
+  void KeepOnScreen();
+
  signals:
   // The window has become the active window for the first time.
   void firstActivated();

@@ -22,6 +22,7 @@ TForm::~TForm() {
 }
 
 void TForm::Show() {
+  if (!window_->isVisible()) window_->KeepOnScreen();
   window_->show();
 }
 

@@ -3,10 +3,11 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -145,10 +146,16 @@ class MonthCalendarWidget::TodayCircled : public QCalendarWidget {
   // Qt's short day names where all seven fit their columns; where one does not (Arabic and
   // Persian names are wide), Qt's single-letter names.
   void FitDayNames() {
-    const QAbstractItemView* days = Days();
+    const auto* days = qobject_cast<const QTableView*>(Days());
     if (days == nullptr || days->viewport()->width() <= 0) return;
-    const int room = days->viewport()->width() / kDaysPerWeek - 2 * TextMargin();
-    const QFontMetrics metrics(days->font());
+    // The narrowest column counts, and the names' exact widths: Qt cuts a name that is a fraction
+    // of a pixel too wide ("dom" takes 25.3 pixels at 13 pixels high) and shows "d…".
+    int narrowest = days->viewport()->width();
+    for (int column = 0; column < kDaysPerWeek; ++column) {
+      narrowest = std::min(narrowest, days->columnWidth(column));
+    }
+    const qreal room = narrowest - 2 * TextMargin();
+    const QFontMetricsF metrics(days->font());
     bool fits = true;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
       fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;

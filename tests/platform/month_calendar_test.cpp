@@ -134,9 +134,10 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereTheyFitTheShownColumns) {
     const char* locale;
     std::optional<QCalendarWidget::HorizontalHeaderFormat> expected;  // none: whichever fits
   } cases[] = {
-      {"es_ES", QCalendarWidget::ShortDayNames},  // "dom", the widest, takes 25 of 25 pixels
-      {"ru_RU", QCalendarWidget::ShortDayNames},
-      {"en_US", QCalendarWidget::SingleLetterDayNames},  // "Mon" and "Wed" are a pixel too wide
+      {"ru_RU", QCalendarWidget::ShortDayNames},  // "пн" to "вс", 14 to 17 pixels
+      // "dom" and "Wed" take 25.3 and 26 pixels where the narrowest column leaves 25.
+      {"es_ES", QCalendarWidget::SingleLetterDayNames},
+      {"en_US", QCalendarWidget::SingleLetterDayNames},
       {"ka_GE", QCalendarWidget::SingleLetterDayNames},
       {"ar_EG", std::nullopt},
   };
@@ -146,7 +147,7 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereTheyFitTheShownColumns) {
     Open(At(2025y / June / 15, 9h));
     auto* days = QtCalendar()->findChild<QTableView*>();
     const int column = days->viewport()->width() / 7;
-    const QFontMetrics metrics(days->font());
+    const QFontMetricsF metrics(days->font());
     const auto shown = QtCalendar()->horizontalHeaderFormat();
     for (int day = Qt::Monday; day <= Qt::Sunday && shown == QCalendarWidget::ShortDayNames;
          ++day) {
