@@ -220,11 +220,19 @@ void MonthCalendarWidget::FollowTheClock() {
   next_day_->start(static_cast<int>(TimeToNextDay().count()));
 }
 
+void MonthCalendarWidget::GrowToShowEveryWeek() {
+  const int needed = layout()->totalMinimumSize().height();
+  if (needed > height()) resize(width(), needed);
+}
+
 bool MonthCalendarWidget::event(QEvent* event) {
   // The window has become the active one again: the user is back, perhaps after the machine slept
   // or the clock was set. Qt tells the window's children so with this event (ActivationChange
   // reaches the window alone).
   if (event->type() == QEvent::WindowActivate) FollowTheClock();
+  // The style and the font are the window's by the time it is shown; some styles draw the weeks
+  // taller than others.
+  if (event->type() == QEvent::Show || event->type() == QEvent::StyleChange) GrowToShowEveryWeek();
   return QWidget::event(event);
 }
 
@@ -233,6 +241,7 @@ void MonthCalendarWidget::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::FontChange:
       today_line_->setFont(Bold(font()));
+      GrowToShowEveryWeek();
       break;
     case QEvent::LocaleChange:
       FollowTheClock();

@@ -34,6 +34,10 @@ class MonthCalendarWidget : public QWidget {
  private:
   class TodayCircled;
 
+  // Where the style draws the weeks taller than the designed height leaves room for, the calendar
+  // grows downward by just what it takes, so that every week and the line of today are whole.
+  void GrowToShowEveryWeek();
+
   // Reads today's date again: the clock may have passed midnight, been set, or slept with the
   // machine. Then waits for the next day.
   void FollowTheClock();

@@ -25,6 +25,16 @@ PASCUA_TEST_PACKAGES=(
   clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )
 
+# The widget styles the window is checked in, beyond Qt's own: GNOME's Adwaita, and KDE's Breeze
+# where the release builds it for Qt 6 (Debian 13 does; Debian 12's is for Qt 5 alone). Read from
+# the package lists, so after an update.
+style_packages() {
+  echo adwaita-qt6
+  if apt-cache show kde-style-breeze 2>/dev/null | grep -q '^Depends:.*libqt6widgets6'; then
+    echo kde-style-breeze
+  fi
+}
+
 # ensure_packages PACKAGE...: installs those not installed yet (as root, or through sudo).
 ensure_packages() {
   local missing=() package
@@ -50,4 +60,7 @@ ensure_packages() {
 ensure_all_packages() {
   ensure_packages "${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}" \
     "${PASCUA_TEST_PACKAGES[@]}"
+  local styles
+  mapfile -t styles < <(style_packages)
+  ensure_packages "${styles[@]}"
 }

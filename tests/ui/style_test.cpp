@@ -1,0 +1,70 @@
+// The window in each widget style a desktop may give it: Qt's own (Fusion, Windows), GNOME's
+// Adwaita and Adwaita-Dark and KDE's Breeze where the release has them. In each, every week of the
+// calendar and its line of today are whole, and the calendar keeps clear of Salir. The shown form
+// is grabbed into the screenshot folder (PASCUA_SCREENSHOTS) for a person to look at.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableView>
+#include <cstdio>
+
+#include "main_window.hpp"
+
+namespace {
+
+class MainWindowInStyle : public MainWindow, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    style_before_ = QApplication::style()->name();
+    if (!QStyleFactory::keys().contains(GetParam(), Qt::CaseInsensitive)) {
+      GTEST_SKIP() << GetParam() << " is not installed on this machine";
+    }
+    QApplication::setStyle(GetParam());
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    MainWindow::SetUp();
+  }
+  void TearDown() override {
+    MainWindow::TearDown();
+    QApplication::setStyle(style_before_);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+  QString style_before_;
+};
+
+TEST_P(MainWindowInStyle, EveryWeekOfTheCalendarAndItsLineOfTodayAreWhole) {
+  ClickYear("2027");  // March 2027 takes six rows: the 29th to the 31st are in the sixth
+  ASSERT_FALSE(PressCalculate().has_value());
+  ASSERT_EQ(Calendar()->selectedDate(), QDate(2027, 3, 28));
+
+  auto* days = Calendar()->findChild<QTableView*>();
+  const QRect view = days->viewport()->rect();
+  const int row_height = days->rowHeight(1);
+  for (int row = 1; row <= 6; ++row) {
+    const QRect week = days->visualRect(days->model()->index(row, 0));
+    EXPECT_TRUE(view.contains(week)) << "week " << row << " is cut: "
+                                     << view.intersected(week).height() << " of " << week.height()
+                                     << " pixels showing";
+  }
+  QWidget* calendar = Control<QWidget>("MonthCalendar1");
+  const QLabel* today = TodayLine();
+  EXPECT_TRUE(calendar->rect().contains(today->geometry())) << "the line of today is cut";
+  EXPECT_GE(today->height(), today->sizeHint().height());
+  EXPECT_LT(calendar->geometry().bottom(), Exit()->geometry().top()) << "the calendar reaches Salir";
+
+  const QString folder = qEnvironmentVariable("PASCUA_SCREENSHOTS");
+  if (!folder.isEmpty() && QDir().mkpath(folder)) {
+    Window()->grab().save(folder + QStringLiteral("/style-%1.png").arg(GetParam()));
+  }
+  std::printf("%s: calendar %d pixels high, weeks %d pixels\n", GetParam(), calendar->height(),
+              row_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MainWindowInStyle,
+                         testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Breeze"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return QString::fromLatin1(info.param).remove('-').toStdString();
+                         });
+
+}  // namespace
