@@ -8,10 +8,11 @@ QDateTime StartOfNextDay(const QDateTime& now) {
   // A zone skips a day at the most; a week is far beyond any rule there has been.
   constexpr int kDaysToLookAhead = 7;
   for (int ahead = 1; ahead <= kDaysToLookAhead; ++ahead) {
-    const QDateTime start = now.date().addDays(ahead).startOfDay(now.timeZone());
+    QDateTime start = now.date().addDays(ahead).startOfDay(now.timeZone());
     if (start.isValid() && start > now) return start;
   }
-  return now.addSecs(60 * 60);  // no rule known to Qt: look again in an hour
+  constexpr qint64 kAnHour = 60 * 60;
+  return now.addSecs(kAnHour);  // no rule known to Qt: look again in an hour
 }
 
 }  // namespace platform
