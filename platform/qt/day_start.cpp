@@ -11,8 +11,8 @@ QDateTime StartOfNextDay(const QDateTime& now) {
     QDateTime start = now.date().addDays(ahead).startOfDay(now.timeZone());
     if (start.isValid() && start > now) return start;
   }
-  constexpr qint64 kAnHour = 60 * 60;
-  return now.addSecs(kAnHour);  // no rule known to Qt: look again in an hour
+  constexpr qint64 kAnHour = 3600;  // seconds
+  return now.addSecs(kAnHour);      // no rule known to Qt: look again in an hour
 }
 
 }  // namespace platform
