@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -156,6 +157,10 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereTheyFitTheShownColumns) {
     }
     if (expected) {
       EXPECT_EQ(shown, *expected) << name;
+    }
+    const QString folder = qEnvironmentVariable("PASCUA_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+      calendar_->grab().save(folder + QStringLiteral("/day-names-%1.png").arg(name));
     }
     form_.reset();
   }
