@@ -8,7 +8,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,39 @@ bool LaidOutLeftToRight(const QLabel& label) {
   if (document == nullptr) return false;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     if (block.textDirection() != Qt::LeftToRight) return false;
+  }
+  return true;
+}
+
+int LineCount(const QTextDocument& document) {
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    lines += block.layout()->lineCount();
+  }
+  return lines;
+}
+
+// Whether the opening quote, the closing quote and each word after it come one after another as
+// the eye reads: down the lines, and left to right along each.
+bool ReadsInOrder(const QTextDocument& document) {
+  const QTextBlock block = document.begin();
+  const QString text = block.text();
+  const QTextLayout* layout = block.layout();
+  std::vector<qsizetype> positions{text.indexOf(QLatin1Char('\''))};
+  const qsizetype closing = text.lastIndexOf(QLatin1Char('\''));
+  positions.push_back(closing);
+  for (qsizetype i = closing + 1; i < text.size(); ++i) {
+    if (text.at(i) != QLatin1Char(' ') && text.at(i - 1) == QLatin1Char(' '))
+      positions.push_back(i);
+  }
+  std::pair<int, qreal> last{-1, -1};
+  for (const qsizetype position : positions) {
+    if (position < 0) return false;
+    const QTextLine line = layout->lineForTextPosition(static_cast<int>(position));
+    const std::pair<int, qreal> place{line.lineNumber(),
+                                      line.cursorToX(static_cast<int>(position))};
+    if (place <= last) return false;
+    last = place;
   }
   return true;
 }
@@ -40,13 +76,17 @@ std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action)
     const bool fits = on_screen.contains(box->frameGeometry()) &&
                       box->rect().contains(label->geometry()) &&
                       label->minimumSizeHint().width() <= label->width();
+    const auto* document = label->findChild<QTextDocument*>();
     seen = ErrorBox{box->windowTitle(),
                     spoken != nullptr ? spoken->text(QAccessible::Name) : QString(),
                     box->icon(),
                     static_cast<int>(box->buttons().size()),
                     fits,
                     LaidOutLeftToRight(*label),
-                    box->button(QMessageBox::Ok)->text()};
+                    box->button(QMessageBox::Ok)->text(),
+                    document != nullptr ? document->toPlainText() : label->text(),
+                    document != nullptr ? LineCount(*document) : 1,
+                    document != nullptr && ReadsInOrder(*document)};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   watcher.start();

@@ -17,6 +17,9 @@ struct ErrorBox {
   bool text_fits;       // every line of the text inside the box, the box inside the screen
   bool left_to_right;   // every line of the text laid out left to right
   QString button_text;  // the OK button's caption
+  QString shown;        // the text as painted
+  int lines;            // how many lines it takes on screen
+  bool reads_in_order;  // the quotes and the words after them stand left to right, line by line
 };
 
 // Runs an action; if it opens a modal message box, reads it and presses its OK button. Gives

@@ -78,6 +78,83 @@ TEST(ErrorBox, ReadsLeftToRightWhateverScriptTheQuotedTextIsIn) {
   }
 }
 
+std::string Quoting(std::string_view quoted) {
+  return std::string(1, '\'').append(quoted).append(kNotAnInteger);
+}
+
+TEST(ErrorBox, AManyLinePasteTakesAFewLinesOnScreenAndIsReadWhole) {
+  std::string column_of_years;  // as copied from a web page
+  for (int year = 1980; year <= 2050; ++year) {
+    column_of_years += "A\xC3\xB1o " + std::to_string(year) + "\n";
+  }
+  std::string ones;
+  for (int i = 0; i < 100; ++i) {
+    ones += "1 \n";
+  }
+  for (const std::string& pasted : {column_of_years, ones, std::string(2000, '\n')}) {
+    const std::string message = Quoting(pasted);
+    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(box->text_fits);
+    EXPECT_LE(box->lines, kMostQuotedLines + 2) << "the quoted text, and the sentence around it";
+    EXPECT_FALSE(box->shown.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(box->shown.contains(QChar(0x240A))) << "the line feeds, shown as ␊";
+    EXPECT_TRUE(box->shown.contains(QChar(0x2026))) << "the middle given up, visibly";
+    EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message.substr(0, 12))));
+    EXPECT_TRUE(box->text.endsWith(QString::fromLatin1(kNotAnInteger) + "."));
+    EXPECT_TRUE(box->reads_in_order);
+  }
+}
+
+// Directional controls inside the quotes stay inside them: the sentence reads left to right.
+TEST(ErrorBox, NothingQuotedTurnsTheSentenceAround) {
+  const struct {
+    const char* name;
+    const char* quoted;
+  } cases[] = {
+      {"right-to-left override", "\u202E2024"},
+      {"right-to-left embedding", "\u202Babc 2024"},
+      {"right-to-left isolate, never closed", "\u20672024 abc"},
+      {"closing isolate, unmatched", "2024\u2069 abc"},
+      {"Hebrew", "\u05E9\u05E0\u05D4"},
+  };
+  for (const auto& [name, quoted] : cases) {
+    const std::string message = Quoting(quoted);
+    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
+    ASSERT_TRUE(box.has_value()) << name;
+    EXPECT_TRUE(box->reads_in_order) << name;
+    EXPECT_EQ(box->text, QString::fromStdString(message + ".")) << name << ": read whole";
+  }
+}
+
+// Control characters and separators are shown as visible stand-ins; no text is lost around them
+// (Qt's elision would take U+009C for a separator of alternative texts and drop what follows).
+TEST(ErrorBox, NoCharacterHidesTheTextAroundIt) {
+  const struct {
+    const char* name;
+    const char* character;
+  } cases[] = {
+      {"line feed", "\n"},
+      {"carriage return", "\r"},
+      {"tab", "\t"},
+      {"escape", "\x1B"},
+      {"delete", "\x7F"},
+      {"next line", "\u0085"},
+      {"string terminator", "\u009C"},
+      {"line separator", "\u2028"},
+      {"paragraph separator", "\u2029"},
+  };
+  for (const auto& [name, character] : cases) {
+    const std::string message = Quoting(std::string("abc").append(character).append("def"));
+    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
+    ASSERT_TRUE(box.has_value()) << name;
+    EXPECT_TRUE(box->shown.contains(QStringLiteral("abc"))) << name;
+    EXPECT_TRUE(box->shown.contains(QStringLiteral("def"))) << name;
+    EXPECT_EQ(box->lines, 1) << name;
+    EXPECT_EQ(box->text, QString::fromStdString(message + ".")) << name << ": read whole";
+  }
+}
+
 TEST(ErrorBox, HasTheApplicationTitleTheErrorIconAndOneOkButton) {
   const std::optional<ErrorBox> box =
       BoxForHandlerThrowing([] { throw EConvertError("'x' is not a valid integer value"); });
