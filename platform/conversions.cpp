@@ -58,9 +58,11 @@ class DateTextReader {
     return false;
   }
 
-  // A number of at least one digit; its digits are read only while its value is below 1000.
-  std::optional<int> Number() {
+  // A number of at least one digit; its digits are read only while its value is below 1000. Where
+  // a plus sign is allowed, one may stand right before the digits, as StrToInt reads it.
+  std::optional<int> Number(bool plus_allowed) {
     SkipBlanks();
+    if (plus_allowed) Take('+');
     if (pos_ == text_.size() || !IsDigit(text_[pos_])) return std::nullopt;
     int value = 0;
     while (pos_ < text_.size() && IsDigit(text_[pos_]) && value < 1000) {
@@ -99,10 +101,13 @@ std::int32_t StrToInt(const String& text) {
 }
 
 TDate StrToDate(const String& text, const TFormatSettings& settings) {
+  const DateOrder order = DateOrderOf(settings.ShortDateFormat);
+  // The year is written as a year box holds it: with a plus sign, if the user typed one.
+  const std::size_t year_at = order == DateOrder::YearMonthDay ? 0 : 2;
   DateTextReader reader(text);
   std::array<int, 3> numbers{};
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const std::optional<int> number = reader.Number();
+    const std::optional<int> number = reader.Number(/*plus_allowed=*/i == year_at);
     if (!number) throw NotADate(text);
     numbers[i] = *number;
     reader.SkipBlanks();
@@ -113,7 +118,7 @@ TDate StrToDate(const String& text, const TFormatSettings& settings) {
   if (!reader.AtEnd()) throw NotADate(text);
 
   int year = 0, month = 0, day = 0;
-  switch (DateOrderOf(settings.ShortDateFormat)) {
+  switch (order) {
     case DateOrder::DayMonthYear:
       day = numbers[0], month = numbers[1], year = numbers[2];
       break;

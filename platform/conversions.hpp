@@ -26,9 +26,10 @@ struct TFormatSettings {
 
 // Reads a date of three numbers in the order and with the separator the settings give. Blanks
 // before a number or a separator are skipped; one more separator and blanks may follow the last
-// number. A number ends where its value reaches 1000, so years above 9999 are refused, and the
-// year is taken as written. The date must exist, in the years 1 to 9999. Anything else throws
-// EConvertError "'<text>' is not a valid date".
+// number. The year may carry a plus sign right before its digits, as StrToInt reads a year. A
+// number ends where its value reaches 1000, so years above 9999 are refused, and the year is taken
+// as written. The date must exist, in the years 1 to 9999. Anything else throws EConvertError
+// "'<text>' is not a valid date".
 TDate StrToDate(const String& text, const TFormatSettings& settings);
 
 }  // namespace platform

@@ -83,6 +83,11 @@ TEST(StrToDate, ReadsThreeNumbersInTheOrderAndWithTheSeparatorGiven) {
       {"3/31/2024", {"", '/'}, 2024y / March / 31},       // no letter: month first
       {"3/31/2024", {"HH:nn", '/'}, 2024y / March / 31},  // still none of d, m, y
       {"2024/3/31", {"Y/M/D", '/'}, 2024y / March / 31},  // capitals count alike
+      // The year as StrToInt reads it: a plus sign, blanks before it, leading zeros.
+      {"31/3/+2024", kDayFirst, 2024y / March / 31},
+      {"31/3/ +2024", kDayFirst, 2024y / March / 31},
+      {"+2024-03-31", {"yyyy-MM-dd", '-'}, 2024y / March / 31},
+      {"14/4/0024", kDayFirst, year{24} / April / 14},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StrToDate(c.text, c.settings), c.date) << "'" << c.text << "'";
@@ -91,9 +96,29 @@ TEST(StrToDate, ReadsThreeNumbersInTheOrderAndWithTheSeparatorGiven) {
 
 TEST(StrToDate, RefusesTextsThatAreNotAnExistingDate) {
   const char* const cases[] = {
-      "",          "31/3",       "31/3/",       "31-3-2024",  "31/3/2024x", "31/3/2024//",
-      "18/4/-1",   "16/4/10000", "1/4/0",       "31/4/2024",  "29/2/2023",  "0/4/2024",
-      "1/13/2024", "a/4/2024",   "31/3/ 20 24", "31//3/2024", "1/4/%s%n%1",
+      "",
+      "31/3",
+      "31/3/",
+      "31-3-2024",
+      "31/3/2024x",
+      "31/3/2024//",
+      "18/4/-1",
+      "16/4/10000",
+      "1/4/0",
+      "31/4/2024",
+      "29/2/2023",
+      "0/4/2024",
+      "1/13/2024",
+      "a/4/2024",
+      "31/3/ 20 24",
+      "31//3/2024",
+      "1/4/%s%n%1",
+      // A plus sign only where StrToInt takes one: on the year, right before its digits.
+      "31/3/+ 2024",
+      "31/3/++2024",
+      "31/3/+",
+      "+31/3/2024",
+      "31/+3/2024",
   };
   for (const char* text : cases) {
     EXPECT_THAT([&] { StrToDate(text, kDayFirst); },

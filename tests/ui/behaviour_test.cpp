@@ -171,10 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"PlainC", QLocale::c()}),
     [](const testing::TestParamInfo<LocaleCase>& info) { return std::string{info.param.name}; });
 
+// Whatever CALCULAR reads as a year, the calendar reads as that year too: a plus sign, blanks
+// before it, leading zeros.
 TEST_F(MainWindow, ReadsTheYearBoxAsTypedOnceCalcularIsVisible) {
   ClickYear("2000");
   for (const auto& [typed, date] :
-       {std::pair{" 2024", QDate(2024, 3, 31)}, std::pair{"1818", QDate(1818, 3, 22)},
+       {std::pair{" 2024", QDate(2024, 3, 31)}, std::pair{"+2024", QDate(2024, 3, 31)},
+        std::pair{" +2029", QDate(2029, 4, 1)}, std::pair{"1818", QDate(1818, 3, 22)},
         std::pair{"09006", QDate(9006, 4, 20)}}) {
     TypeYear(typed);
     EXPECT_FALSE(PressCalculate().has_value()) << typed;
@@ -241,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kDay31, kMarch, 3, 31},
         FailureCase{"Negative", "-1", "'18/4/-1' is not a valid date.", "   Día  18", kApril, 4,
                     18},
+        FailureCase{"LeadingZeros", "0024", "Failed to set calendar date or time.", "   Día  14",
+                    kApril, 4, 14},  // the year 24, as "24" is: before the calendar's first day
         FailureCase{"TwoDigits", "24", "Failed to set calendar date or time.", "   Día  14", kApril,
                     4, 14},
         FailureCase{"BeforeGregorian", "1500", "Failed to set calendar date or time.", "   Día  1",
