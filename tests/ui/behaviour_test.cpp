@@ -1,15 +1,17 @@
 // What the window does: filling the year list, selecting a year and computing Easter Sunday, with
 // every failure reported in an error box.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "main_window.hpp"
-#include "platform/qt/edit_widget.hpp"
 
 namespace {
 
@@ -274,20 +276,85 @@ TEST_F(MainWindow, APastedTenMegabytesIsCutToTheBoxsBoundAndReportedWhole) {
   EXPECT_EQ(YearList()->count(), kListedYears);
 }
 
-TEST_F(MainWindow, UndoBringsBackTypingButNoPastedMegabyte) {
-  ClickYear("2024");
-  TypeYear("1999");
-  QTest::keyClick(YearBox(), Qt::Key_Backspace);
-  QTest::keyClick(YearBox(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(YearBox()->text(), "1999");  // short edits undo as ever
+void Undo(QLineEdit* box) {
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+}
 
-  PasteYear(QString(1 << 20, QLatin1Char('9')));
-  TypeYear("2029");
-  for (int press = 0; press < 10; ++press) {
-    QTest::keyClick(YearBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_LE(YearBox()->text().size(), platform::EditWidget::kLongestUndoableText)
-        << "after " << press + 1 << " Ctrl+Z";
-  }
+void Redo(QLineEdit* box) {
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+TEST_F(MainWindow, UndoAndRedoGoBackAndForthThroughTypingAndLongPastes) {
+  ClickYear("2024");
+  QLineEdit* box = YearBox();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "5");
+  const QString pasted(40'000, QLatin1Char('7'));
+  PasteYear(pasted);  // cut to the box's bound
+  const QString kept = box->text();
+  ASSERT_EQ(kept, pasted.left(box->maxLength()));
+
+  Undo(box);
+  EXPECT_EQ(box->text(), "20245");
+  Undo(box);
+  EXPECT_EQ(box->text(), "2024");
+  Undo(box);
+  EXPECT_EQ(box->text(), "2024") << "the year the list put there is where the history begins";
+  Redo(box);
+  EXPECT_EQ(box->text(), "20245");
+  Redo(box);
+  EXPECT_EQ(box->text(), kept) << "an undone paste comes back";
+  Redo(box);
+  EXPECT_EQ(box->text(), kept);
+}
+
+TEST_F(MainWindow, UndoAfterTypingOverALongTextBringsItBack) {
+  ClickYear("2024");
+  QLineEdit* box = YearBox();
+  PasteYear("1999");
+  PasteYear(QString(2'000, QLatin1Char('8')));
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "2030");  // one run of typing, over the selection
+  Undo(box);
+  EXPECT_EQ(box->text(), QString(2'000, QLatin1Char('8')));
+  Undo(box);
+  EXPECT_EQ(box->text(), "1999");
+  Undo(box);
+  EXPECT_EQ(box->text(), "2024");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "9");
+  QTest::keyClick(box, Qt::Key_Backspace);
+  Undo(box);
+  EXPECT_EQ(box->text(), "20249");
+  Undo(box);
+  EXPECT_EQ(box->text(), "2024");
+}
+
+// Qt's own menu on the box: its Undo and Redo take the same history.
+TEST_F(MainWindow, TheBoxsMenuUndoesAndRedoesToo) {
+  ClickYear("2024");
+  QLineEdit* box = YearBox();
+  PasteYear(QString(5'000, QLatin1Char('3')));
+  // Qt's menu for a box that can be edited begins with Undo and Redo.
+  const auto choose = [&](int index) {
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* chosen = menu->actions().value(index);
+      ASSERT_NE(chosen, nullptr);
+      ASSERT_TRUE(chosen->isEnabled()) << chosen->text().toStdString();
+      menu->close();
+      chosen->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    QTest::qWait(50);
+  };
+  choose(0);
+  EXPECT_EQ(box->text(), "2024");
+  choose(1);
+  EXPECT_EQ(box->text(), QString(5'000, QLatin1Char('3')));
 }
 
 TEST_F(MainWindow, TypingInTheResultBoxesChangesNothingElse) {
