@@ -43,15 +43,15 @@ TEST_P(MainWindowInStyle, EveryWeekOfTheCalendarAndItsLineOfTodayAreWhole) {
   const int row_height = days->rowHeight(1);
   for (int row = 1; row <= 6; ++row) {
     const QRect week = days->visualRect(days->model()->index(row, 0));
-    EXPECT_TRUE(view.contains(week)) << "week " << row << " is cut: "
-                                     << view.intersected(week).height() << " of " << week.height()
-                                     << " pixels showing";
+    const int showing = view.intersected(week).height();
+    EXPECT_EQ(showing, week.height()) << "week " << row << " is cut";
   }
   QWidget* calendar = Control<QWidget>("MonthCalendar1");
   const QLabel* today = TodayLine();
   EXPECT_TRUE(calendar->rect().contains(today->geometry())) << "the line of today is cut";
   EXPECT_GE(today->height(), today->sizeHint().height());
-  EXPECT_LT(calendar->geometry().bottom(), Exit()->geometry().top()) << "the calendar reaches Salir";
+  const int gap_to_salir = Exit()->geometry().top() - calendar->geometry().bottom();
+  EXPECT_GT(gap_to_salir, 0) << "the calendar reaches Salir";
 
   const QString folder = qEnvironmentVariable("PASCUA_SCREENSHOTS");
   if (!folder.isEmpty() && QDir().mkpath(folder)) {
