@@ -42,7 +42,7 @@ struct TApplication::QtApplication {
       : watch(QFileInfo(QString::fromLocal8Bit(program_path)).fileName()),
         arguments{const_cast<char*>(program_path), nullptr},
         application(argument_count, arguments.data()) {
-    watch.Started();
+    watch.ApplicationStarted();
     LoadQtTranslations(application);
   }
   StartupFailureWatch watch;  // first: it watches the application object start
@@ -76,7 +76,8 @@ void TApplication::SetIcon(std::string_view images_folder) {
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
-  forms_.front()->Show();
+  forms_.front()->Show();  // a platform that cannot show the window fails here, watched still
+  qt_->watch.WindowShown();
   return QApplication::exec();
 }
 

@@ -14,8 +14,8 @@ class EditWidget : public QLineEdit {
   Q_OBJECT
 
  public:
-  // About thirty texts as long as the box takes, two megabytes; far more steps of years.
-  static constexpr qsizetype kHistoryCharacters = qsizetype{1} << 20;
+  // Eight texts as long as the box takes, half a megabyte; far more steps of years.
+  static constexpr qsizetype kHistoryCharacters = qsizetype{1} << 18;
 
   explicit EditWidget(QWidget* parent);
 

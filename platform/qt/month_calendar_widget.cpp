@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableView>
@@ -179,6 +180,10 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  // Qt's calendar asks for the room its style's margins give a week (27 pixels in KDE's Breeze,
+  // where the digits need 17), more than the designed box holds; it takes what the box has instead,
+  // and its weeks shrink to what their text needs (FitWeeks).
+  calendar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   layout->addWidget(calendar_, 1);
   layout->addWidget(today_line_);
   today_line_->setObjectName(QStringLiteral("TodayLine"));
@@ -194,6 +199,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   connect(next_day_, &QTimer::timeout, this, [this] { FollowTheClock(); });
   FollowTheClock();
   SelectDate(calendar_->Today());
+  calendar_->Days()->viewport()->installEventFilter(this);
 }
 
 void MonthCalendarWidget::SetAccessibleNames(const QString& calendar, const QString& days) {
@@ -220,9 +226,25 @@ void MonthCalendarWidget::FollowTheClock() {
   next_day_->start(static_cast<int>(TimeToNextDay().count()));
 }
 
-void MonthCalendarWidget::GrowToShowEveryWeek() {
-  const int needed = layout()->totalMinimumSize().height();
-  if (needed > height()) resize(width(), needed);
+void MonthCalendarWidget::FitWeeks() {
+  auto* days = qobject_cast<QTableView*>(calendar_->Days());
+  days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
+  QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
+}
+
+void MonthCalendarWidget::GrowToShowTheLastWeek() {
+  const auto* days = qobject_cast<const QTableView*>(calendar_->Days());
+  constexpr int kLastWeek = 6;  // row 0 holds the day names
+  const int missing = days->rowViewportPosition(kLastWeek) + days->rowHeight(kLastWeek) -
+                      days->viewport()->height();
+  if (missing > 0) resize(width(), height() + missing);
+}
+
+bool MonthCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == calendar_->Days()->viewport()) {
+    QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool MonthCalendarWidget::event(QEvent* event) {
@@ -230,9 +252,8 @@ bool MonthCalendarWidget::event(QEvent* event) {
   // or the clock was set. Qt tells the window's children so with this event (ActivationChange
   // reaches the window alone).
   if (event->type() == QEvent::WindowActivate) FollowTheClock();
-  // The style and the font are the window's by the time it is shown; some styles draw the weeks
-  // taller than others.
-  if (event->type() == QEvent::Show || event->type() == QEvent::StyleChange) GrowToShowEveryWeek();
+  // The style and the font are the window's by the time it is shown.
+  if (event->type() == QEvent::Show || event->type() == QEvent::StyleChange) FitWeeks();
   return QWidget::event(event);
 }
 
@@ -241,7 +262,7 @@ void MonthCalendarWidget::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::FontChange:
       today_line_->setFont(Bold(font()));
-      GrowToShowEveryWeek();
+      FitWeeks();
       break;
     case QEvent::LocaleChange:
       FollowTheClock();

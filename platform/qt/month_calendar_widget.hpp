@@ -30,13 +30,16 @@ class MonthCalendarWidget : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class TodayCircled;
 
-  // Where the style draws the weeks taller than the designed height leaves room for, the calendar
-  // grows downward by just what it takes, so that every week and the line of today are whole.
-  void GrowToShowEveryWeek();
+  // Every week whole in any style: the weeks take no more height than their text needs, and where
+  // even that is more than the designed height holds (very large text), the calendar grows
+  // downward by just what is missing.
+  void FitWeeks();
+  void GrowToShowTheLastWeek();
 
   // Reads today's date again: the clock may have passed midnight, been set, or slept with the
   // machine. Then waits for the next day.

@@ -36,7 +36,7 @@ stop_virtual_desktop() {
   for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   VIRTUAL_DESKTOP_PIDS=()
-  [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+  if [ -n "${XDG_RUNTIME_DIR:-}" ]; then rm -rf "$XDG_RUNTIME_DIR"; fi
 }
 
 # Waits up to 20 s (a loaded machine is slow) until the process with the given id shows a window,
