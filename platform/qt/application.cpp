@@ -76,8 +76,7 @@ void TApplication::SetIcon(std::string_view images_folder) {
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
-  forms_.front()->Show();  // a platform that cannot show the window fails here, watched still
-  qt_->watch.WindowShown();
+  forms_.front()->Show();
   return QApplication::exec();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/application.hpp"
 #include "platform/qt/form_window.hpp"
 #include "platform/qt/qt_conversions.hpp"
+#include "platform/qt/startup_failure.hpp"
 
 namespace platform {
 
@@ -23,7 +24,8 @@ TForm::~TForm() {
 
 void TForm::Show() {
   if (!window_->isVisible()) window_->KeepOnScreen();
-  window_->show();
+  window_->show();  // a platform that cannot show a window fails here, still watched
+  StartupFailureWatch::WindowShown();
 }
 
 void TForm::Close() {

@@ -135,12 +135,18 @@ StartupFailureWatch::StartupFailureWatch(const QString& program_name) : program_
     stderr_ = dup(STDERR_FILENO);
     held_fd_ = dup(fileno(held));
     std::fclose(held);
-    if (stderr_ >= 0 && held_fd_ >= 0) dup2(held_fd_, STDERR_FILENO);
+    if (stderr_ >= 0 && held_fd_ >= 0) {
+      dup2(held_fd_, STDERR_FILENO);
+    } else {
+      if (stderr_ >= 0) close(stderr_);
+      if (held_fd_ >= 0) close(held_fd_);
+      stderr_ = held_fd_ = -1;
+    }
   }
 }
 
 StartupFailureWatch::~StartupFailureWatch() {
-  WindowShown();
+  if (watching_ == this) End();
 }
 
 void StartupFailureWatch::Watch(QtMsgType type, const QMessageLogContext& /*context*/,
@@ -175,10 +181,26 @@ void StartupFailureWatch::Fail(const QString& why) const {
 }
 
 void StartupFailureWatch::WindowShown() {
-  if (watching_ != this) return;
+  if (watching_ != nullptr) watching_->End();
+}
+
+void StartupFailureWatch::End() {
   watching_ = nullptr;
   qInstallMessageHandler(qt_handler_);
-  Release();
+  // stderr back, with what libraries wrote there meanwhile
+  if (stderr_ >= 0) {
+    std::fflush(stderr);
+    dup2(stderr_, STDERR_FILENO);
+    lseek(held_fd_, 0, SEEK_SET);
+    char buffer[4096];
+    ssize_t read_bytes = 0;
+    while ((read_bytes = read(held_fd_, buffer, sizeof buffer)) > 0) {
+      if (write(STDERR_FILENO, buffer, static_cast<std::size_t>(read_bytes)) < 0) break;
+    }
+    close(held_fd_);
+    close(stderr_);
+    held_fd_ = stderr_ = -1;
+  }
   // Where QT_QPA_PLATFORM names several platforms and Qt started one after the first, what it said
   // on the way was about those that did not start (Wayland's "Failed to create wl_display", say):
   // nothing wrong with the window, so nothing to print.
@@ -192,25 +214,6 @@ void StartupFailureWatch::WindowShown() {
     }
   }
   held_back_.clear();
-}
-
-// Gives stderr back, with what libraries wrote there meanwhile.
-void StartupFailureWatch::Release() {
-  if (stderr_ < 0) return;
-  std::fflush(stderr);
-  dup2(stderr_, STDERR_FILENO);
-  if (held_fd_ >= 0) {
-    lseek(held_fd_, 0, SEEK_SET);
-    char buffer[4096];
-    ssize_t read_bytes = 0;
-    while ((read_bytes = read(held_fd_, buffer, sizeof buffer)) > 0) {
-      if (write(STDERR_FILENO, buffer, static_cast<std::size_t>(read_bytes)) < 0) break;
-    }
-    close(held_fd_);
-    held_fd_ = -1;
-  }
-  close(stderr_);
-  stderr_ = -1;
 }
 
 }  // namespace platform

@@ -22,14 +22,14 @@ class StartupFailureWatch {
 
   // The application object is up: a platform with no screen to show a window on fails here.
   void ApplicationStarted();
-  // The window is shown: what was held back is passed on, unless it was about platforms Qt tried
-  // before the one that started, and Qt's own handling comes back.
-  void WindowShown();
+  // A window is shown: what the watch at work held back is passed on, unless it was about
+  // platforms Qt tried before the one that started, and Qt's own handling comes back.
+  static void WindowShown();
 
  private:
   static void Watch(QtMsgType type, const QMessageLogContext& context, const QString& message);
   [[noreturn]] void Fail(const QString& why) const;
-  void Release();
+  void End();
 
   static StartupFailureWatch* watching_;  // the watch at work, if any
 
