@@ -2,29 +2,13 @@
 # (share/doc/pascua/changelog.gz) and the manual page's date. Sets PASCUA_RELEASE_DATE, the newest
 # release's date, and PASCUA_CHANGELOG, the changelog's text.
 
-# RFC 5322 date of a YYYY-MM-DD day, at midnight UTC, as Debian changelogs write it.
+# RFC 5322 date of a YYYY-MM-DD day, at midnight UTC, as Debian changelogs write it: GNU date's
+# own -R form, in English whatever the builder's language.
 function(pascua_changelog_date day result)
-  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" _ "${day}")
-  set(y ${CMAKE_MATCH_1})
-  set(m ${CMAKE_MATCH_2})
-  set(d ${CMAKE_MATCH_3})
-  # Sakamoto's weekday, 0 for Sunday.
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  math(EXPR index "${m} - 1")
-  list(GET offsets ${index} offset)
-  if(m LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${d}) % 7")
-  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(GET weekdays ${weekday} weekday_name)
-  list(GET months ${index} month_name)
-  string(REGEX MATCH "^([0-9]+)" year "${day}")
-  if(d LESS 10)
-    set(d "0${d}")
-  endif()
-  set(${result} "${weekday_name}, ${d} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C date -R -u -d "${day}"
+                  OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(${result} "${stamp}" PARENT_SCOPE)
 endfunction()
 
 file(READ "${PROJECT_SOURCE_DIR}/data/pascua.metainfo.xml.in" metainfo)

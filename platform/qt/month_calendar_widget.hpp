@@ -11,6 +11,8 @@ class QTimer;
 
 namespace platform {
 
+class TodayCircledCalendar;
+
 class MonthCalendarWidget : public QWidget {
  public:
   explicit MonthCalendarWidget(QWidget* parent);
@@ -33,8 +35,6 @@ class MonthCalendarWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class TodayCircled;
-
   // Every week whole in any style: the weeks take no more height than their text needs, and where
   // even that is more than the designed height holds (very large text), the calendar grows
   // downward by just what is missing.
@@ -45,7 +45,7 @@ class MonthCalendarWidget : public QWidget {
   // machine. Then waits for the next day.
   void FollowTheClock();
 
-  TodayCircled* calendar_;
+  TodayCircledCalendar* calendar_;
   QLabel* today_line_;
   QTimer* next_day_;
 };

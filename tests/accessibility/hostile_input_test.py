@@ -18,6 +18,8 @@ import pyatspi
 from atspi_driver import (Program, check, close_error_box, control, find, main_window, press,
                           run_tests, showing, wait_for)
 
+# Qt's usual bound on an edit box (QLineEdit::maxLength), which the year box keeps: a second
+# copy, on purpose, since the accessibility bus does not tell a box's bound.
 LONGEST_YEAR_TEXT = 32767
 IDLE_SECONDS = 3
 
