@@ -7,10 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QtGlobal>
 #include <memory>
 
-#include "platform/application.hpp"
 #include "ui/Unit1.hpp"
 
 namespace {
@@ -41,12 +39,3 @@ void PressCalcular(benchmark::State& state) {
 BENCHMARK(PressCalcular)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::TApplication application{argv[0]};
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -11,11 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QtGlobal>
 #include <fstream>
 #include <memory>
 
-#include "platform/application.hpp"
 #include "ui/Unit1.hpp"
 
 namespace {
@@ -58,12 +56,3 @@ void PasteEditUndo(benchmark::State& state) {
 BENCHMARK(PasteEditUndo)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::TApplication application{argv[0]};
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -71,21 +71,19 @@ void EditWidget::Keep(std::deque<State>& steps, State state) {
 }
 
 void EditWidget::Undo() {
-  if (undo_.empty()) return;
-  State previous = std::move(undo_.back());
-  undo_.pop_back();
-  kept_ -= previous.text.size();
-  Keep(redo_, shown_);
-  typing_ = false;
-  Show(previous);
+  Step(undo_, redo_);
 }
 
 void EditWidget::Redo() {
-  if (redo_.empty()) return;
-  State next = std::move(redo_.back());
-  redo_.pop_back();
+  Step(redo_, undo_);
+}
+
+void EditWidget::Step(std::deque<State>& from, std::deque<State>& to) {
+  if (from.empty()) return;
+  State next = std::move(from.back());
+  from.pop_back();
   kept_ -= next.text.size();
-  Keep(undo_, shown_);
+  Keep(to, shown_);
   typing_ = false;
   Show(next);
 }

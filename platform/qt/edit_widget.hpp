@@ -45,6 +45,8 @@ class EditWidget : public QLineEdit {
   void Show(const State& state);
   void Edited();
   void Keep(std::deque<State>& steps, State state);
+  // Undoes or redoes: the text goes back to the last state of `from`, the one shown goes to `to`.
+  void Step(std::deque<State>& from, std::deque<State>& to);
 
   State shown_;              // the text as the last step left it
   std::deque<State> undo_;   // oldest first
