@@ -127,8 +127,12 @@ const Soak::Entry Soak::kRound[kPressesPerRound] = {
 
 TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   ClickYear("2024");
-  for (int n = 0; n < 20 * kPressesPerRound; ++n)
-    Press(n);  // warm up: fonts, caches, the first error boxes, the first pastes
+  // Warm up until every store that is bounded by design is full: fonts, Qt's caches (Qt 6.8's take
+  // about 2 MB over the first thousand presses, then hold), the year box's undo history. What
+  // grows after that is the program's own.
+  const int warm_up_rounds = kResidentMemoryIsMeaningful ? 200 : 20;
+  for (int n = 0; n < warm_up_rounds * kPressesPerRound; ++n)
+    Press(n);
   const long before = ResidentAfterTyping2024();
 
   const int presses = PressesWanted();
