@@ -9,17 +9,13 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/Unit1.hpp"
+#include "window_bench.hpp"
 
 namespace {
 
 void PressCalcular(benchmark::State& state) {
-  auto form = std::make_unique<TForm1>();
-  form->Show();
-  if (!QTest::qWaitForWindowActive(form->Handle())) {
-    state.SkipWithError("the window did not become active");
-    return;
-  }
+  const std::unique_ptr<TForm1> form = ShownMainWindow(state);
+  if (form == nullptr) return;
   auto* year_box = form->Handle()->findChild<QLineEdit*>("EdAnn");
   auto* calcular = form->Handle()->findChild<QPushButton*>("BtCal");
   calcular->show();

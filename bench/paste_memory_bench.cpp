@@ -14,7 +14,7 @@
 #include <fstream>
 #include <memory>
 
-#include "ui/Unit1.hpp"
+#include "window_bench.hpp"
 
 namespace {
 
@@ -27,12 +27,8 @@ double ResidentMegabytes() {
 }
 
 void PasteEditUndo(benchmark::State& state) {
-  auto form = std::make_unique<TForm1>();
-  form->Show();
-  if (!QTest::qWaitForWindowActive(form->Handle())) {
-    state.SkipWithError("the window did not become active");
-    return;
-  }
+  const std::unique_ptr<TForm1> form = ShownMainWindow(state);
+  if (form == nullptr) return;
   auto* list = form->Handle()->findChild<QListWidget*>("ListBox1");
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(0)).center());

@@ -111,13 +111,14 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   const QList<QAction*> actions = menu->actions();
   if (!isReadOnly() && actions.size() >= 2) {
-    const std::pair<QAction*, bool> ours[] = {{actions[0], CanUndo()}, {actions[1], CanRedo()}};
-    for (const auto& [action, enabled] : ours) {
-      action->disconnect();
-      action->setEnabled(enabled);
-    }
-    connect(actions[0], &QAction::triggered, this, &EditWidget::Undo);
-    connect(actions[1], &QAction::triggered, this, &EditWidget::Redo);
+    QAction* undo = actions[0];
+    QAction* redo = actions[1];
+    undo->disconnect();
+    redo->disconnect();
+    undo->setEnabled(!undo_.empty());
+    redo->setEnabled(!redo_.empty());
+    connect(undo, &QAction::triggered, this, &EditWidget::Undo);
+    connect(redo, &QAction::triggered, this, &EditWidget::Redo);
   }
   menu->popup(event->globalPos());
 }

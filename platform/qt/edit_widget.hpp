@@ -22,9 +22,6 @@ class EditWidget : public QLineEdit {
   // Replaces the whole text and starts a new undo history.
   void Replace(const QString& text);
 
-  bool CanUndo() const { return !undo_.empty(); }
-  bool CanRedo() const { return !redo_.empty(); }
-
  public slots:
   void Undo();
   void Redo();

@@ -10,6 +10,17 @@ namespace platform {
 
 namespace {
 
+// What a widget's text stands on: the background of the nearest widget under it that paints one.
+QColor BackgroundBehind(const QWidget& widget) {
+  for (const QWidget* under = widget.parentWidget(); under != nullptr;
+       under = under->parentWidget()) {
+    if (under->autoFillBackground() || under->isWindow()) {
+      return under->palette().color(under->backgroundRole());
+    }
+  }
+  return QApplication::palette().color(QPalette::Window);
+}
+
 class InkKeeper : public QObject {
  public:
   InkKeeper(QWidget& widget, const QColor& designed)
@@ -51,16 +62,6 @@ class InkKeeper : public QObject {
 
 void KeepInkLegible(QWidget& widget, const QColor& designed) {
   new InkKeeper(widget, designed);  // the widget owns it
-}
-
-QColor BackgroundBehind(const QWidget& widget) {
-  for (const QWidget* under = widget.parentWidget(); under != nullptr;
-       under = under->parentWidget()) {
-    if (under->autoFillBackground() || under->isWindow()) {
-      return under->palette().color(under->backgroundRole());
-    }
-  }
-  return QApplication::palette().color(QPalette::Window);
 }
 
 }  // namespace platform

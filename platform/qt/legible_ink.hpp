@@ -12,7 +12,4 @@ namespace platform {
 
 void KeepInkLegible(QWidget& widget, const QColor& designed);
 
-// What a widget's text stands on: the background of the nearest widget under it that paints one.
-QColor BackgroundBehind(const QWidget& widget);
-
 }  // namespace platform

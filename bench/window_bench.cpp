@@ -1,11 +1,20 @@
 // The entry of the benchmarks that drive the window: Qt's offscreen platform unless a display is
 // asked for, and the application object, before Google Benchmark runs.
-#include <benchmark/benchmark.h>
+#include "window_bench.hpp"
 
 #include <QByteArray>
+#include <QTest>
 #include <QtGlobal>
 
 #include "platform/application.hpp"
+
+std::unique_ptr<TForm1> ShownMainWindow(benchmark::State& state) {
+  auto form = std::make_unique<TForm1>();
+  form->Show();
+  if (QTest::qWaitForWindowActive(form->Handle())) return form;
+  state.SkipWithError("the window did not become active");
+  return nullptr;
+}
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
