@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "platform/qt/widgets.hpp"
 #include "window_bench.hpp"
 
 namespace {
@@ -16,8 +17,8 @@ namespace {
 void PressCalcular(benchmark::State& state) {
   const std::unique_ptr<TForm1> form = ShownMainWindow(state);
   if (form == nullptr) return;
-  auto* year_box = form->Handle()->findChild<QLineEdit*>("EdAnn");
-  auto* calcular = form->Handle()->findChild<QPushButton*>("BtCal");
+  auto* year_box = platform::WindowOf(*form)->findChild<QLineEdit*>("EdAnn");
+  auto* calcular = platform::WindowOf(*form)->findChild<QPushButton*>("BtCal");
   calcular->show();
   const QString years[] = {QStringLiteral("2024"), QStringLiteral("2029")};
   int next = 0;

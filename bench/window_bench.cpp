@@ -7,11 +7,12 @@
 #include <QtGlobal>
 
 #include "platform/application.hpp"
+#include "platform/qt/widgets.hpp"
 
 std::unique_ptr<TForm1> ShownMainWindow(benchmark::State& state) {
   auto form = std::make_unique<TForm1>();
   form->Show();
-  if (QTest::qWaitForWindowActive(form->Handle())) return form;
+  if (QTest::qWaitForWindowActive(platform::WindowOf(*form))) return form;
   state.SkipWithError("the window did not become active");
   return nullptr;
 }

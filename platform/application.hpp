@@ -40,8 +40,10 @@ class TApplication {
   // the process's.
   int Run();
 
-  // The program file's name: the caption of the error box.
+  // The program's name as the desktop shows it, and the caption of the error box: the program
+  // file's name until SetTitle gives another.
   String Title() const;
+  void SetTitle(std::string_view title);
 
   // The default error display: a modal box with the error icon and an OK button.
   void ShowException(const String& message);
@@ -49,6 +51,7 @@ class TApplication {
  private:
   struct QtApplication;
   std::unique_ptr<QtApplication> qt_;
+  String title_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 

@@ -2,20 +2,16 @@
 // wraps a Qt widget that its form owns; events reach the program's handlers through the form.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/dates.hpp"
 #include "platform/graphics.hpp"
 #include "platform/system.hpp"
 
-class QWidget;
-class QListWidget;
-class QPushButton;
-
 namespace platform {
 
 class TForm;
-class EditWidget;
 class ListBoxWidget;
 class MonthCalendarWidget;
 
@@ -39,13 +35,16 @@ struct ControlProperties {
   int TabOrder = -1;  // place in the Tab order, or -1 for a control that takes no focus
   bool TabStop = true;
   std::string_view Caption = {};
-  std::string_view AccessibleName = {};  // what a screen reader announces; the caption when empty
+  std::string_view AccessibleName = {};  // what a screen reader announces; Qt's own when empty
   int ItemHeight = 0;                    // TListBox: the height of a row
   TBitBtnKind Kind = bkCustom;           // TBitBtn
 };
 
 class TControl : public TObject {
  public:
+  // The widget behind the control: the platform's own business (platform/qt/widgets.hpp).
+  struct Native;
+
   ~TControl() override;
 
   String Name() const;
@@ -56,16 +55,14 @@ class TControl : public TObject {
   bool Visible() const;
   void SetVisible(bool visible);
 
-  // The Qt widget, for the platform itself and for tests that drive the window as a user would.
-  QWidget* Handle() const { return widget_; }
-
  protected:
-  TControl(TForm& owner, QWidget* widget, const ControlProperties& properties);
+  TControl(TForm& owner, std::unique_ptr<Native> native, const ControlProperties& properties);
   TForm& Owner() const { return owner_; }
+  const Native& Widget() const { return *native_; }
 
  private:
   TForm& owner_;
-  QWidget* widget_;
+  std::unique_ptr<Native> native_;
   int tab_order_;
   bool tab_stop_;
 };
@@ -78,7 +75,7 @@ class TLabel : public TControl {
 // The rows of a list.
 class TStrings {
  public:
-  explicit TStrings(QListWidget& list, int item_height) : list_(list), item_height_(item_height) {}
+  TStrings(ListBoxWidget& list, int item_height) : list_(list), item_height_(item_height) {}
   // Appends a row at the end; raises no event.
   void Add(const String& text);
   int Count() const;
@@ -87,7 +84,7 @@ class TStrings {
   int ItemHeight() const { return item_height_; }
 
  private:
-  QListWidget& list_;
+  ListBoxWidget& list_;
   int item_height_;
 };
 
@@ -113,18 +110,15 @@ class TListBox : public TControl {
   TStrings items_;
 };
 
-// A one-line edit box. Its text is at most 32,767 characters long, as Qt keeps it: a longer one,
-// pasted, is cut there. Qt lays the whole line out again at every blink of the cursor, so a box of
-// megabytes would keep a core busy.
+// A one-line edit box, with the desktop's own undo and menu. Its text is at most 32,767 characters
+// long, as Qt keeps it: a longer one, pasted, is cut there. Qt lays the whole line out again at
+// every blink of the cursor, so a box of megabytes would keep a core busy.
 class TEdit : public TControl {
  public:
   TEdit(TForm& owner, const ControlProperties& properties);
   String Text() const;
-  // Replaces the whole text.
+  // Replaces the whole text, which starts a new undo history.
   void SetText(const String& text);
-
- private:
-  EditWidget* edit_;
 };
 
 // A push button with an optional picture. An "&" in the caption underlines the next letter, and

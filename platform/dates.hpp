@@ -18,9 +18,6 @@ TDate Date();
 // The year of today's date.
 int CurrentYear();
 
-// How long until the local clock reaches the next day, at least one millisecond.
-std::chrono::milliseconds TimeToNextDay();
-
 // Makes the clock stand at a fixed moment instead of the system's, or the system's again with
 // nullopt. For tests; SetTodayForTesting stands it at noon of the day given.
 void SetNowForTesting(std::optional<TLocalTime> now);

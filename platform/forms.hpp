@@ -9,8 +9,6 @@
 #include "platform/graphics.hpp"
 #include "platform/system.hpp"
 
-class QWidget;
-
 namespace platform {
 
 class FormWindow;
@@ -24,6 +22,12 @@ struct FormProperties {
   TFont Font = {};
 };
 
+template <class Form>
+struct FormDefinition;
+
+template <class Form>
+void LoadForm(Form& form, const FormDefinition<Form>& definition);
+
 class TForm : public TObject {
  public:
   ~TForm() override;
@@ -35,12 +39,13 @@ class TForm : public TObject {
   // Raised once per run, when the window first becomes the active window.
   TNotifyEvent OnActivate;
 
-  // The top-level Qt widget, for the platform itself and for tests.
-  QWidget* Handle() const;
-  // The widget that holds the controls.
-  QWidget* ClientHandle() const;
+ protected:
+  TForm();
 
+ private:
   // Building from a form definition (see form_definition.hpp).
+  template <class Form>
+  friend void LoadForm(Form& form, const FormDefinition<Form>& definition);
   void ApplyProperties(const FormProperties& properties);
   template <class Control>
   Control* AddControl(const ControlProperties& properties) {
@@ -52,10 +57,7 @@ class TForm : public TObject {
   // Sets the Tab order and sizes the scrollable client area once every control is in place.
   void FinishLoading();
 
- protected:
-  TForm();
-
- private:
+  friend class FormWindow;  // the window behind the form, on the platform's Qt side
   std::unique_ptr<FormWindow> window_;
   std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -12,7 +12,8 @@
 
 #include "platform/qt/error_box.hpp"
 #include "platform/qt/qt_conversions.hpp"
-#include "platform/qt/startup_failure.hpp"
+#include "platform/qt/startup_messages.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace platform {
 
@@ -25,13 +26,18 @@ void SubstituteFonts() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-// Qt's own texts (the OK of the error box, the calendar's tooltips) in the user's language, from
-// the translations Qt installs; the program's own texts are written in Spanish already.
-void LoadQtTranslations(QApplication& application) {
-  auto* translator = new QTranslator(&application);
-  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
+// Qt's own texts (the OK of the error box, the calendar's tooltips) and the platform's (the line
+// of today under the calendar) in the user's language: Qt's from the translations Qt installs, the
+// platform's from those built into the program. The program's own texts are written in Spanish.
+void LoadTranslations(QApplication& application) {
+  const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const auto& [name, folder] :
+       {std::pair{QStringLiteral("qtbase"), qt_folder},
+        std::pair{QStringLiteral("platform"), QStringLiteral(":/i18n")}}) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
+      QCoreApplication::installTranslator(translator);
+    }
   }
 }
 
@@ -39,13 +45,13 @@ void LoadQtTranslations(QApplication& application) {
 
 struct TApplication::QtApplication {
   explicit QtApplication(const char* program_path)
-      : watch(QFileInfo(QString::fromLocal8Bit(program_path)).fileName()),
+      : messages(QFileInfo(QString::fromLocal8Bit(program_path)).fileName()),
         arguments{const_cast<char*>(program_path), nullptr},
         application(argument_count, arguments.data()) {
-    watch.ApplicationStarted();
-    LoadQtTranslations(application);
+    messages.ApplicationStarted();
+    LoadTranslations(application);
   }
-  StartupFailureWatch watch;  // first: it watches the application object start
+  StartupMessages messages;  // first: it keeps what Qt says while the application object starts
   int argument_count = 1;
   std::array<char*, 2> arguments;
   QApplication application;
@@ -81,12 +87,16 @@ int TApplication::Run() {
 }
 
 String TApplication::Title() const {
-  return FromQString(QApplication::applicationName());
+  return title_.empty() ? FromQString(QApplication::applicationName()) : title_;
+}
+
+void TApplication::SetTitle(std::string_view title) {
+  title_ = title;
 }
 
 void TApplication::ShowException(const String& message) {
   QWidget* parent = QApplication::activeWindow();
-  if (parent == nullptr && !forms_.empty()) parent = forms_.front()->Handle();
+  if (parent == nullptr && !forms_.empty()) parent = WindowOf(*forms_.front());
   ShowErrorBox(ToQString(Title()), ToQString(message), parent);
 }
 

@@ -7,22 +7,15 @@
 
 #include "platform/application.hpp"
 #include "platform/forms.hpp"
-#include "platform/qt/edit_widget.hpp"
-#include "platform/qt/legible_ink.hpp"
+#include "platform/qt/legible_colours.hpp"
 #include "platform/qt/list_box_widget.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/qt_conversions.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace platform {
 
 namespace {
-
-// The caption as a screen reader should say it: without the "&" that marks the shortcut letter.
-QString SpokenCaption(std::string_view caption) {
-  QString spoken = ToQString(caption);
-  spoken.remove(QLatin1Char('&'));
-  return spoken;
-}
 
 // A system colour is a role of the theme's palette, so that a theme switched while the program
 // runs reaches the text too; the window text is every widget's own foreground already.
@@ -34,45 +27,55 @@ void ApplyFontColor(QWidget& widget, TColor color) {
   KeepInkLegible(widget, ToQColor(color));
 }
 
+// A new widget of the class given, on the form's client area.
+template <class Widget>
+std::unique_ptr<TControl::Native> New(TForm& owner) {
+  return std::make_unique<TControl::Native>(
+      TControl::Native{new Widget(WindowOf(owner)->Client())});
+}
+
 }  // namespace
 
 // ---- TControl
 
-TControl::TControl(TForm& owner, QWidget* widget, const ControlProperties& properties)
+TControl::TControl(TForm& owner, std::unique_ptr<Native> native,
+                   const ControlProperties& properties)
     : owner_(owner),
-      widget_(widget),
+      native_(std::move(native)),
       tab_order_(properties.TabOrder),
       tab_stop_(properties.TabStop && properties.TabOrder >= 0) {
+  QWidget* widget = native_->widget;
   widget->setObjectName(ToQString(properties.Name));
   const TBounds& bounds = properties.Bounds;
   widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   widget->setFont(ToQFont(properties.Font));
   ApplyFontColor(*widget, properties.Font.Color);
-  widget->setAccessibleName(properties.AccessibleName.empty()
-                                ? SpokenCaption(properties.Caption)
-                                : ToQString(properties.AccessibleName));
+  // Qt names a button or a label by its caption for screen readers (the "&" left out).
+  if (!properties.AccessibleName.empty()) {
+    widget->setAccessibleName(ToQString(properties.AccessibleName));
+  }
   if (properties.TabOrder >= 0 && !properties.TabStop) widget->setFocusPolicy(Qt::ClickFocus);
 }
 
 TControl::~TControl() = default;
 
 String TControl::Name() const {
-  return FromQString(widget_->objectName());
+  return FromQString(native_->widget->objectName());
 }
 
 bool TControl::Visible() const {
-  return !widget_->isHidden();
+  return !native_->widget->isHidden();
 }
 
 void TControl::SetVisible(bool visible) {
-  widget_->setVisible(visible);
+  native_->widget->setVisible(visible);
 }
 
 // ---- TLabel
 
 TLabel::TLabel(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new QLabel(owner.ClientHandle()), properties) {
-  auto* label = static_cast<QLabel*>(Handle());
+    : TControl(owner, New<QLabel>(owner), properties) {
+  auto* label = WidgetOf<QLabel>(*this);
   label->setText(ToQString(properties.Caption));
   label->setTextFormat(Qt::PlainText);
   label->adjustSize();  // a label sizes itself to its caption
@@ -99,8 +102,8 @@ String TStrings::operator[](int index) const {
 }
 
 TListBox::TListBox(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new ListBoxWidget(owner.ClientHandle()), properties),
-      list_(static_cast<ListBoxWidget*>(Handle())),
+    : TControl(owner, New<ListBoxWidget>(owner), properties),
+      list_(WidgetOf<ListBoxWidget>(*this)),
       items_(*list_, properties.ItemHeight) {
   QObject::connect(list_, &ListBoxWidget::userSelected, list_,
                    [this] { CallHandler(OnClick, this); });
@@ -118,22 +121,21 @@ void TListBox::SetItemIndex(int index) {
 // ---- TEdit
 
 TEdit::TEdit(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new EditWidget(owner.ClientHandle()), properties),
-      edit_(static_cast<EditWidget*>(Handle())) {}
+    : TControl(owner, New<QLineEdit>(owner), properties) {}
 
 String TEdit::Text() const {
-  return FromQString(edit_->text());
+  return FromQString(WidgetOf<QLineEdit>(*this)->text());
 }
 
 void TEdit::SetText(const String& text) {
-  edit_->Replace(ToQString(text));
+  WidgetOf<QLineEdit>(*this)->setText(ToQString(text));
 }
 
 // ---- TBitBtn
 
 TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new QPushButton(owner.ClientHandle()), properties) {
-  auto* button = static_cast<QPushButton*>(Handle());
+    : TControl(owner, New<QPushButton>(owner), properties) {
+  auto* button = WidgetOf<QPushButton>(*this);
   button->setText(ToQString(properties.Caption));
   // Return and Enter press the focused button, as Space does, like buttons on every desktop. In a
   // window that is no dialog no button is the default one, so Return in an edit box presses none.
@@ -149,13 +151,11 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
 // ---- TMonthCalendar
 
 TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, new MonthCalendarWidget(owner.ClientHandle()), properties),
-      calendar_(static_cast<MonthCalendarWidget*>(Handle())) {
-  calendar_->SetAccessibleNames(calendar_->accessibleName(), QStringLiteral("Días"));
-}
+    : TControl(owner, New<MonthCalendarWidget>(owner), properties),
+      calendar_(WidgetOf<MonthCalendarWidget>(*this)) {}
 
 TDate TMonthCalendar::Date() const {
-  return FromQDate(calendar_->SelectedDate());
+  return FromQDate(calendar_->selectedDate());
 }
 
 void TMonthCalendar::SetDate(TDate date) {
@@ -164,7 +164,7 @@ void TMonthCalendar::SetDate(TDate date) {
       wanted > MonthCalendarWidget::LastDate()) {
     throw EDateTimeError("Failed to set calendar date or time");
   }
-  calendar_->SelectDate(wanted);
+  calendar_->setSelectedDate(wanted);
 }
 
 }  // namespace platform

@@ -1,9 +1,7 @@
 #include "platform/dates.hpp"
 
 #include <QDateTime>
-#include <algorithm>
 
-#include "platform/qt/day_start.hpp"
 #include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
@@ -23,17 +21,6 @@ TDate Date() {
 
 int CurrentYear() {
   return static_cast<int>(Date().year());
-}
-
-milliseconds TimeToNextDay() {
-  milliseconds left{};
-  if (fixed_now) {
-    left = floor<days>(*fixed_now) + days{1} - *fixed_now;
-  } else {
-    const QDateTime now = QDateTime::currentDateTime();
-    left = milliseconds{now.msecsTo(StartOfNextDay(now))};
-  }
-  return std::max(left, milliseconds{1});
 }
 
 void SetNowForTesting(std::optional<TLocalTime> now) {

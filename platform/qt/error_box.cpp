@@ -31,46 +31,36 @@ QString ErrorBoxText(const QString& message) {
   return ShortenedForTheBox(text);
 }
 
-// Characters that would break the sentence into lines or hide text, as visible stand-ins: control
-// characters as their pictures (a line feed as "␊"), the line and paragraph separators as "␤" and
-// "¶". Qt's elision takes one of the controls, U+009C, for the separator of alternative texts and
-// shows only the first; none reaches it.
-QString WithVisibleControls(QString text) {
-  for (QChar& c : text) {
-    const char16_t code = c.unicode();
-    if (code < 0x20) {
-      c = QChar(0x2400 + code);  // the Control Pictures block, in the same order
-    } else if (code == 0x7F) {
-      c = QChar(0x2421);
-    } else if (code >= 0x80 && code < 0xA0) {
-      c = QChar(QChar::ReplacementCharacter);
-    } else if (code == 0x2028) {
-      c = QChar(0x2424);
-    } else if (code == 0x2029) {
-      c = QChar(0x00B6);
-    }
+// Characters that would break the sentence into lines, turn it around or hide in it, as visible
+// stand-ins that Debian's default fonts draw: a line break of any kind as "↵", a tab as "→", and
+// any other control or format character (directional marks, zero-width spaces, byte order marks) as
+// "�". Qt's elision takes one of the controls, U+009C, for the separator of alternative texts
+// and shows only the first; none reaches it.
+char32_t StandIn(char32_t c) {
+  if (c == '\n' || c == '\r' || c == 0x85 || c == QChar::LineSeparator ||
+      c == QChar::ParagraphSeparator) {
+    return 0x21B5;
   }
-  return text;
+  if (c == '\t') return 0x2192;
+  const auto category = QChar::category(c);
+  if (category == QChar::Other_Control || category == QChar::Other_Format) {
+    return QChar::ReplacementCharacter;
+  }
+  return c;
 }
 
-// Directional isolates opened inside the quoted text are closed inside it, and a closing mark with
-// nothing to close is left out: either would end the isolate around the quoted text early.
-// Embeddings and overrides need nothing: the end of the isolate ends them.
-QString WithBalancedIsolates(const QString& text) {
-  QString balanced;
-  balanced.reserve(text.size());
-  int open = 0;
-  for (const QChar c : text) {
-    const char16_t code = c.unicode();
-    if (code >= 0x2066 && code <= 0x2068) {
-      ++open;
-    } else if (c == kPopDirectionalIsolate) {
-      if (open == 0) continue;
-      --open;
+QString WithVisibleStandIns(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text.at(i).unicode();
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      ++i;
     }
-    balanced += c;
+    shown.append(QChar::fromUcs4(StandIn(c)));
   }
-  return balanced + QString(open, kPopDirectionalIsolate);
+  return shown;
 }
 
 // A word too wide for the box keeps its beginning and its end, with "…" between, so that the box
@@ -85,17 +75,18 @@ QString WithWordsThatFit(const QString& text, const QFontMetrics& metrics, int r
 
 // The text as the box shows it. What stands between the first and the last single quote is the
 // quoted text, which the messages take from the user: at most kMostQuotedLines lines of it, and
-// isolated (U+2068 ... U+2069), so that no character in it can turn the sentence around it.
+// isolated (U+2068 ... U+2069), so that no letter of a right-to-left script in it turns the
+// sentence around it.
 QString ShownInTheBox(const QString& text, const QFontMetrics& metrics) {
   const int room = metrics.averageCharWidth() * kWidestWord;
   const qsizetype open = text.indexOf(QLatin1Char('\''));
   const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
-  if (open < 0 || close <= open) return WithWordsThatFit(WithVisibleControls(text), metrics, room);
-  QString quoted = WithVisibleControls(text.sliced(open + 1, close - open - 1));
+  if (open < 0 || close <= open) return WithWordsThatFit(WithVisibleStandIns(text), metrics, room);
+  QString quoted = WithVisibleStandIns(text.sliced(open + 1, close - open - 1));
   quoted = metrics.elidedText(quoted, Qt::ElideMiddle, kMostQuotedLines * room);
-  quoted = WithBalancedIsolates(WithWordsThatFit(quoted, metrics, room));
-  return WithVisibleControls(text.first(open + 1)) + kFirstStrongIsolate + quoted +
-         kPopDirectionalIsolate + WithVisibleControls(text.sliced(close));
+  quoted = WithWordsThatFit(quoted, metrics, room);
+  return WithVisibleStandIns(text.first(open + 1)) + kFirstStrongIsolate + quoted +
+         kPopDirectionalIsolate + WithVisibleStandIns(text.sliced(close));
 }
 
 // The box's rich text: characters exactly as given, blanks kept, laid out left to right as the

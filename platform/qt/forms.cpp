@@ -1,14 +1,17 @@
 #include "platform/forms.hpp"
 
-#include <QWidget>
 #include <algorithm>
 
 #include "platform/application.hpp"
 #include "platform/qt/form_window.hpp"
 #include "platform/qt/qt_conversions.hpp"
-#include "platform/qt/startup_failure.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace platform {
+
+FormWindow* FormWindow::Of(const TForm& form) {
+  return form.window_.get();
+}
 
 TForm::TForm() : window_(std::make_unique<FormWindow>()) {
   QObject::connect(window_.get(), &FormWindow::firstActivated, window_.get(),
@@ -24,20 +27,11 @@ TForm::~TForm() {
 
 void TForm::Show() {
   if (!window_->isVisible()) window_->KeepOnScreen();
-  window_->show();  // a platform that cannot show a window fails here, still watched
-  StartupFailureWatch::WindowShown();
+  window_->show();
 }
 
 void TForm::Close() {
   window_->close();
-}
-
-QWidget* TForm::Handle() const {
-  return window_.get();
-}
-
-QWidget* TForm::ClientHandle() const {
-  return window_->Client();
 }
 
 void TForm::ApplyProperties(const FormProperties& properties) {
@@ -55,15 +49,15 @@ void TForm::FinishLoading() {
   QRect extent;
   for (const auto& control : controls_) {
     if (control->TabStop()) tab_stops.push_back(control.get());
-    extent |= control->Handle()->geometry();
+    extent |= WidgetOf(*control)->geometry();
   }
   std::stable_sort(tab_stops.begin(), tab_stops.end(),
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (std::size_t i = 1; i < tab_stops.size(); ++i) {
-    QWidget::setTabOrder(tab_stops[i - 1]->Handle(), tab_stops[i]->Handle());
+    QWidget::setTabOrder(WidgetOf(*tab_stops[i - 1]), WidgetOf(*tab_stops[i]));
   }
   // The client area reaches to the controls' far edges; a smaller window scrolls.
-  ClientHandle()->resize(extent.right() + 1, extent.bottom() + 1);
+  window_->Client()->resize(extent.right() + 1, extent.bottom() + 1);
 }
 
 }  // namespace platform

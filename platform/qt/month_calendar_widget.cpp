@@ -1,129 +1,180 @@
 #include "platform/qt/month_calendar_widget.hpp"
 
-#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <chrono>
 
 #include "platform/dates.hpp"
+#include "platform/qt/legible_colours.hpp"
 #include "platform/qt/qt_conversions.hpp"
-#include "platform/qt/today_circled_calendar.hpp"
 
 namespace platform {
 
 namespace {
 
-QFont Bold(QFont font) {
-  font.setBold(true);
-  return font;
-}
+constexpr int kDaysPerWeek = 7;
+constexpr int kLastWeek = 6;  // row 0 of the table holds the day names
 
 }  // namespace
 
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
-    : QWidget(parent),
-      calendar_(new TodayCircledCalendar(FirstDate(), LastDate(), this)),
-      today_line_(new QLabel(this)),
-      next_day_(new QTimer(this)) {
-  setAutoFillBackground(true);  // the line under the month stands on the calendar's colour
+    : QCalendarWidget(parent), today_line_(new QLabel(this)) {
+  setDateRange(FirstDate(), LastDate());
+  setVerticalHeaderFormat(NoVerticalHeader);  // no week numbers
+  setSelectionMode(SingleSelection);
+  // Weekends in plain text, as the rest of the week: Qt's red is too faint on white and on dark
+  // themes alike.
+  for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+    setWeekdayTextFormat(day, QTextCharFormat());
+  }
+  // The calendar takes the focus only from a click: it is no Tab stop, nor is its table of days,
+  // which takes the focus for it.
+  setFocusPolicy(Qt::ClickFocus);
+  Days()->setFocusPolicy(Qt::ClickFocus);
+  Days()->viewport()->installEventFilter(this);
+
+  // The line of today goes under the table, in the box layout Qt gives the calendar (checked by a
+  // test), on the table's own ground.
+  qobject_cast<QBoxLayout*>(layout())->addWidget(today_line_);
+  setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  // Qt's calendar asks for the room its style's margins give a week (27 pixels in KDE's Breeze,
-  // where the digits need 17), more than the designed box holds; it takes what the box has instead,
-  // and its weeks shrink to what their text needs (FitWeeks).
-  calendar_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-  layout->addWidget(calendar_, 1);
-  layout->addWidget(today_line_);
   today_line_->setObjectName(QStringLiteral("TodayLine"));
   today_line_->setTextFormat(Qt::PlainText);
   today_line_->setContentsMargins(6, 1, 0, 3);
   today_line_->setForegroundRole(QPalette::Text);
 
-  // Waits for the next day by the clock's own account; a precise timer, since Qt lets a coarse one
-  // drift by a twentieth of its interval (an hour over a day).
-  next_day_->setSingleShot(true);
-  next_day_->setTimerType(Qt::PreciseTimer);
-  next_day_->setObjectName(QStringLiteral("NextDay"));
-  connect(next_day_, &QTimer::timeout, this, [this] { FollowTheClock(); });
-  FollowTheClock();
-  SelectDate(calendar_->Today());
-  calendar_->Days()->viewport()->installEventFilter(this);
+  auto* minute = new QTimer(this);
+  minute->setObjectName(QStringLiteral("TodayCheck"));
+  connect(minute, &QTimer::timeout, this, &MonthCalendarWidget::ReadToday);
+  minute->start(std::chrono::minutes{1});
+  ReadToday();
+  setSelectedDate(today_);  // Qt keeps it inside the range
+  KeepLegible();
+  NameParts();
 }
 
-void MonthCalendarWidget::SetAccessibleNames(const QString& calendar, const QString& days) {
-  calendar_->setAccessibleName(calendar);
-  if (QAbstractItemView* table = calendar_->Days()) table->setAccessibleName(days);
+// Qt names the month arrows only by their pictures; a screen reader needs words. Qt's object names
+// for them are checked by a test.
+void MonthCalendarWidget::NameParts() {
+  Days()->setAccessibleName(tr("Days"));
+  findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth"))
+      ->setAccessibleName(tr("Previous month"));
+  findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth"))->setAccessibleName(tr("Next month"));
 }
 
-QDate MonthCalendarWidget::Today() const {
-  return calendar_->Today();
+QAbstractItemView* MonthCalendarWidget::Days() const {
+  return findChild<QTableView*>();
 }
 
-QDate MonthCalendarWidget::SelectedDate() const {
-  return calendar_->selectedDate();
-}
-
-void MonthCalendarWidget::SelectDate(QDate date) {
-  calendar_->setSelectedDate(std::clamp(date, FirstDate(), LastDate()));
-}
-
-void MonthCalendarWidget::FollowTheClock() {
+void MonthCalendarWidget::ReadToday() {
   const QDate today = ToQDate(Date());
-  calendar_->SetToday(today);
-  today_line_->setText(QStringLiteral("Hoy: ") + locale().toString(today, QLocale::ShortFormat));
-  next_day_->start(static_cast<int>(TimeToNextDay().count()));
+  if (today == today_) return;
+  today_ = today;
+  updateCells();
+  ShowTodayLine();
+}
+
+void MonthCalendarWidget::ShowTodayLine() {
+  today_line_->setText(tr("Today:") + QLatin1Char(' ') +
+                       locale().toString(today_, QLocale::ShortFormat));
+}
+
+void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+  QCalendarWidget::paintCell(painter, rect, date);
+  if (date != today_) return;
+  const QColor cell =
+      palette().color(date == selectedDate() ? QPalette::Highlight : QPalette::Base);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(CircleInk(cell), 2));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawEllipse(QRectF(rect).adjusted(2, 1.5, -2, -1.5));
+  painter->restore();
+}
+
+// The table of days is laid out after the calendar is made, and again whenever it changes size.
+bool MonthCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == Days()->viewport()) {
+    FitDayNames();
+    QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
+  }
+  return QCalendarWidget::eventFilter(watched, event);
+}
+
+void MonthCalendarWidget::changeEvent(QEvent* event) {
+  QCalendarWidget::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::FontChange: {
+      QFont bold = font();
+      bold.setBold(true);
+      today_line_->setFont(bold);
+      FitWeeks();
+      FitDayNames();
+      break;
+    }
+    case QEvent::StyleChange:
+      FitWeeks();
+      break;
+    case QEvent::LocaleChange:
+      FitDayNames();
+      ShowTodayLine();
+      break;
+    case QEvent::LanguageChange:
+      NameParts();
+      ShowTodayLine();
+      break;
+    case QEvent::PaletteChange:  // the theme changed, or this calendar's own colours did
+      KeepLegible();
+      break;
+    default:
+      break;
+  }
+}
+
+// Qt's short day names where all seven fit the narrowest column, measured as Qt's item views lay
+// text out (a margin of the style's focus frame and a pixel on each side); single letters where
+// one does not (Arabic and Persian names are wide).
+void MonthCalendarWidget::FitDayNames() {
+  const auto* days = qobject_cast<const QTableView*>(Days());
+  if (days->viewport()->width() <= 0) return;
+  int narrowest = days->viewport()->width();
+  for (int column = 0; column < kDaysPerWeek; ++column) {
+    narrowest = std::min(narrowest, days->columnWidth(column));
+  }
+  const qreal room = narrowest - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  const QFontMetricsF metrics(days->font());
+  bool fits = true;
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+    fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;
+  }
+  setHorizontalHeaderFormat(fits ? ShortDayNames : SingleLetterDayNames);
 }
 
 void MonthCalendarWidget::FitWeeks() {
-  auto* days = qobject_cast<QTableView*>(calendar_->Days());
+  auto* days = qobject_cast<QTableView*>(Days());
   days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
   QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
 }
 
 void MonthCalendarWidget::GrowToShowTheLastWeek() {
-  const auto* days = qobject_cast<const QTableView*>(calendar_->Days());
-  constexpr int kLastWeek = 6;  // row 0 holds the day names
+  const auto* days = qobject_cast<const QTableView*>(Days());
   const int missing = days->rowViewportPosition(kLastWeek) + days->rowHeight(kLastWeek) -
                       days->viewport()->height();
   if (missing > 0) resize(width(), height() + missing);
 }
 
-bool MonthCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == calendar_->Days()->viewport()) {
-    QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-bool MonthCalendarWidget::event(QEvent* event) {
-  // The window has become the active one again: the user is back, perhaps after the machine slept
-  // or the clock was set. Qt tells the window's children so with this event (ActivationChange
-  // reaches the window alone).
-  if (event->type() == QEvent::WindowActivate) FollowTheClock();
-  // The style and the font are the window's by the time it is shown.
-  if (event->type() == QEvent::Show || event->type() == QEvent::StyleChange) FitWeeks();
-  return QWidget::event(event);
-}
-
-void MonthCalendarWidget::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  switch (event->type()) {
-    case QEvent::FontChange:
-      today_line_->setFont(Bold(font()));
-      FitWeeks();
-      break;
-    case QEvent::LocaleChange:
-      FollowTheClock();
-      break;
-    default:
-      break;
-  }
+void MonthCalendarWidget::KeepLegible() {
+  const QPalette colours = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
+  if (colours != palette()) setPalette(colours);
 }
 
 }  // namespace platform

@@ -1,53 +1,53 @@
-// The Qt side of TMonthCalendar: Qt's own month calendar, with today circled, and under it a line
-// with today's date. Both follow the clock while the window stays open.
+// The Qt side of TMonthCalendar: Qt's month calendar as the program wants it, from 15 October 1582
+// to 31 December 9999, no week numbers, one day selected, today circled and written in a line under
+// the month, Qt's short day names where they fit their columns (single letters where not), and
+// the theme's colours kept legible.
 #pragma once
 
+#include <QCalendarWidget>
 #include <QDate>
-#include <QWidget>
 
-class QCalendarWidget;
+class QAbstractItemView;
 class QLabel;
-class QTimer;
 
 namespace platform {
 
-class TodayCircledCalendar;
+class MonthCalendarWidget : public QCalendarWidget {
+  Q_OBJECT
 
-class MonthCalendarWidget : public QWidget {
  public:
   explicit MonthCalendarWidget(QWidget* parent);
 
   static QDate FirstDate() { return QDate(1582, 10, 15); }  // the first Gregorian day
   static QDate LastDate() { return QDate(9999, 12, 31); }
 
-  // Names the calendar and its table of days for screen readers, which meet them as tables.
-  void SetAccessibleNames(const QString& calendar, const QString& days);
-
-  QDate SelectedDate() const;
   // The day circled as today, and written in the line under the month.
-  QDate Today() const;
-  // Selects a date inside the range and shows its month.
-  void SelectDate(QDate date);
+  QDate Today() const { return today_; }
+
+  // Qt's table of days: the one child whose size the day names and the weeks must fit.
+  QAbstractItemView* Days() const;
 
  protected:
-  bool event(QEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Reads today's date from the clock: once a minute, which follows midnight, a clock that is set,
+  // a machine that slept and a time zone's odd days alike.
+  void ReadToday();
+  void ShowTodayLine();
+  void NameParts();
+  void FitDayNames();
   // Every week whole in any style: the weeks take no more height than their text needs, and where
   // even that is more than the designed height holds (very large text), the calendar grows
   // downward by just what is missing.
   void FitWeeks();
   void GrowToShowTheLastWeek();
+  void KeepLegible();
 
-  // Reads today's date again: the clock may have passed midnight, been set, or slept with the
-  // machine. Then waits for the next day.
-  void FollowTheClock();
-
-  TodayCircledCalendar* calendar_;
   QLabel* today_line_;
-  QTimer* next_day_;
+  QDate today_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 # Building the program and showing its window.
 PASCUA_PROGRAM_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev
+  qt6-tools-dev qt6-l10n-tools           # Qt Linguist's tools: the platform's texts in each language
   librsvg2-bin                           # the icon, drawn from its SVG at each size
   fonts-liberation2                      # the window's sans-serif face
   qt6-translations-l10n                  # Qt's own texts in the user's language
@@ -20,6 +21,8 @@ PASCUA_TEST_PACKAGES=(
   desktop-file-utils appstream dpkg-dev file lintian man-db  # the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   xclip                                  # a real paste
+  fonts-dejavu-core                      # Debian's default face, which draws the error box's stand-ins
+  pmccabe                                # function lengths
   tzdata                                 # time zones, for a day that begins late or not at all
   weston qt6-wayland                     # the Wayland test
   clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang

@@ -4,6 +4,19 @@
 
 VIRTUAL_DESKTOP_PIDS=()
 
+# Prints an X display number that nobody serves on this machine: no lock file, no socket file and no
+# abstract socket (libxcb connects through one too, so a server in another root counts).
+free_display_number() {
+  local n
+  for n in $(seq $((100 + RANDOM % 800)) 999) $(seq 100 999); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    echo "$n"
+    return 0
+  done
+  return 1
+}
+
 # Starts the desktop and exports DISPLAY (and a private XDG_RUNTIME_DIR) for what runs next.
 start_virtual_desktop() {
   local display_file

@@ -146,9 +146,9 @@ def spawn_without_arguments(path, environment):
 
 
 def close_error_box(app):
-    """Reads the error box captioned «pascua», presses its one button; gives the text and the
+    """Reads the error box captioned «Pascua», presses its one button; gives the text and the
     button's name."""
-    alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "pascua"), "an error box captioned «pascua»")
+    alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "Pascua"), "an error box captioned «Pascua»")
     label = wait_for(lambda: next((n for n in alert if n.getRole() == pyatspi.ROLE_LABEL), None),
                      "the error box's text")
     message = label.name
@@ -156,7 +156,7 @@ def close_error_box(app):
                                    None), "the error box's button")
     name = button.name
     press(button)
-    wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "pascua") is None, "the error box to close")
+    wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "Pascua") is None, "the error box to close")
     return message, name
 
 

@@ -3,7 +3,7 @@
 
 A ten-megabyte paste into the year box: the box keeps Qt's usual 32,767 characters, the program
 is idle again at once, and CALCULAR answers with the message shortened to fit its box. And a
-program started with no arguments at all still names its error boxes «pascua» (on an English
+program started with no arguments at all still calls itself «pascua» (on an English
 desktop, where Qt's button says OK). Run by
 atspi_test.sh:
     hostile_input_test.py PROGRAM

@@ -3,13 +3,16 @@
 
 Finds every control by its role and accessible name, reads the year list, selects 2024, presses
 CALCULAR and reads the result and the calendar's table of days, types a bad year, reads the error
-box and presses its OK, then presses Salir. Run by atspi_test.sh:
+box and presses its OK, then presses Salir; and types a year into the year box, key by key.
+Run by atspi_test.sh:
     screen_reader_test.py PROGRAM
 """
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_driver import (NAMED_ROLES, Program, check, close_error_box, control, find,
                           main_window, press, run_tests, showing, text_of, wait_for, walk)
@@ -87,5 +90,34 @@ def the_whole_job(program, with_result=lambda: None, **options):
 
 
 
+def typing_a_year_tells_each_key_alone(program):
+    """Typed one key at a time, the year box tells a screen reader of each key inserted, and of
+    nothing deleted: it never sets its whole text again."""
+    changes = []
+
+    def on_text_changed(event):
+        if event.source is not None and event.source.name == "Año":
+            changes.append((event.type.minor, event.any_data))
+
+    with Program(program) as process:
+        app = process.app()
+        window = wait_for(lambda: main_window(app), "the window")
+        year_box = control(window, pyatspi.ROLE_TEXT, "Año")
+        pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+        year_box.queryComponent().grabFocus()
+        wait_for(lambda: year_box.getState().contains(pyatspi.STATE_FOCUSED), "the year box's focus")
+        subprocess.run(["xdotool", "type", "--delay", "50", "2024"], check=True)
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and len(changes) < 4:
+            context.iteration(False)
+            time.sleep(0.01)
+        for _ in range(50):  # anything that would follow the last key
+            context.iteration(False)
+            time.sleep(0.01)
+        pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")
+        check(changes == [("insert", key) for key in "2024"], f"typing 2024 told {changes}")
+
+
 if __name__ == "__main__":
-    sys.exit(run_tests(the_whole_job))
+    sys.exit(run_tests(the_whole_job, typing_a_year_tells_each_key_alone))

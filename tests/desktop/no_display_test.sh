@@ -1,65 +1,109 @@
 #!/usr/bin/env bash
-# Wherever the window cannot be opened, the program says in one line why and what to do, and ends
-# with status 1: no abort, no core, no advice to reinstall. And where QT_QPA_PLATFORM lets Qt fall
-# back to a platform that works, Qt's words about the one before are not printed.
+# Wherever the window cannot be opened, the program says so in one line of its own, with the reason
+# Qt gave, and ends with status 1: no abort, no core, no advice to reinstall. What libraries print
+# themselves may stand before that line. Where a start does work, Qt's own words come as Qt prints
+# them; with QT_FATAL_WARNINGS the warning that ends the program is printed.
 #   no_display_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../lib/window_checks.sh"
 runtime=$(mktemp -d)
 cookies=$(mktemp)
+stale_socket=
 cleanup() {
   stop_virtual_desktop
-  rm -rf "$runtime" "$cookies"
+  rm -rf "$runtime" "$cookies" ${stale_socket:+"$stale_socket"}
 }
 trap cleanup EXIT
 
-# expect_refusal CASE FIRST_WORDS [VARIABLE=VALUE...]: the program, started with only the variables
-# given (and a runtime folder), fails with one line that begins with the words given.
-expect_refusal() {
-  local case=$1 words=$2 status=0 said
-  shift 2
+# run_program VARIABLE=VALUE...: the program with only the variables given (and a runtime folder),
+# from a folder of its own; sets `said` and `status`.
+run_program() {
+  status=0
   said=$(cd "$runtime" && env -i HOME="$HOME" PATH="$PATH" XDG_RUNTIME_DIR="$runtime" "$@" \
          "$program" 2>&1) || status=$?
+}
+
+# expect_refusal CASE QT_REASON [VARIABLE=VALUE...]: the program fails with status 1, and its one
+# line, the last said, gives the reason Qt gave.
+expect_refusal() {
+  local case=$1 reason=$2
+  shift 2
+  run_program "$@"
+  local ours last
+  ours=$(grep -c '^pascua:' <<<"$said" || true)
+  last=$(tail -n 1 <<<"$said")
   [ "$status" -eq 1 ] || fail "$case: exit status $status, expected 1; it said: $said"
-  [ "$(wc -l <<<"$said")" -eq 1 ] || fail "$case: more than one line: $said"
-  [[ "$said" == "pascua: cannot open the window: $words"* ]] ||
-    fail "$case: it said '$said', not '$words...'"
-  [ -z "$(ls "$runtime" | grep core)" ] || fail "$case: it left a core"
+  [ "$ours" -eq 1 ] || fail "$case: $ours lines of its own: $said"
+  [[ "$last" == "pascua: cannot open the window: "*"$reason"* ]] ||
+    fail "$case: it said '$said', without '$reason'"
+  [[ "$said" != *Reinstall* ]] || fail "$case: it advises to reinstall: $said"
+  [ -z "$(ls "$runtime")" ] || fail "$case: it left $(ls "$runtime")"
   echo "$case: $said"
 }
 
-expect_refusal "no display" "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set): run it from a desktop session"
-expect_refusal "an X display nobody serves" "there is no X display \":77\": run it" DISPLAY=:77
-expect_refusal "a Wayland display nobody serves" "there is no Wayland display \"nowhere\": run it" \
-  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere
-expect_refusal "a platform Qt does not have" "Qt has no \"nosuch\" platform plugin: check QT_QPA_PLATFORM" \
+nobody=$(free_display_number)
+wayland_nobody="pascua-nowhere-$$"
+expect_refusal "no display" "could not connect to display"
+expect_refusal "an X display nobody serves" "could not connect to display :$nobody" DISPLAY=":$nobody"
+expect_refusal "a screen of an X display nobody serves" "could not connect to display :$nobody.5" \
+  DISPLAY=":$nobody.5"
+expect_refusal "a display name that is none" "could not connect to display garbage" DISPLAY=garbage
+expect_refusal "a host that does not exist" "could not connect to display nosuchhost.invalid:0" \
+  DISPLAY=nosuchhost.invalid:0
+expect_refusal "a Wayland display nobody serves" "Failed to create wl_display" \
+  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_nobody"
+expect_refusal "a Wayland session whose display is gone" "could not connect to display" \
+  WAYLAND_DISPLAY="$wayland_nobody" XDG_SESSION_TYPE=wayland
+expect_refusal "Wayland then X, neither there" "could not connect to display" \
+  "QT_QPA_PLATFORM=wayland;xcb"
+expect_refusal "a platform with options, no display" "could not connect to display" \
+  QT_QPA_PLATFORM=xcb:foo=bar
+expect_refusal "a platform Qt does not have" "Could not find the Qt platform plugin \"nosuch\"" \
   QT_QPA_PLATFORM=nosuch
-expect_refusal "a framebuffer that is not there" "Qt's \"linuxfb\" platform found no screen (" \
+expect_refusal "a framebuffer that is not there" "linuxfb: Failed to initialize screen" \
   QT_QPA_PLATFORM=linuxfb
-expect_refusal "no DRM device, no display" "Qt's \"eglfs\" platform could not start (" \
-  QT_QPA_PLATFORM=eglfs
-expect_refusal "no DRM device, a display" "Qt's \"eglfs\" platform could not start (" \
-  QT_QPA_PLATFORM=eglfs DISPLAY=:77
+expect_refusal "no DRM device" "Could not find DRM device" QT_QPA_PLATFORM=eglfs
+
+# A socket left behind by an X server that is gone.
+if [ -w /tmp/.X11-unix ]; then
+  stale=$(free_display_number)
+  stale_socket=/tmp/.X11-unix/X$stale
+  /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' \
+    "$stale_socket"
+  expect_refusal "an X server that is gone" "could not connect to display :$stale" DISPLAY=":$stale"
+fi
 
 # An X display that wants a cookie the program does not have.
-Xvfb :57 -auth "$cookies" -nolisten tcp >/dev/null 2>&1 &
+display_file=$(mktemp)
+Xvfb -displayfd 3 -auth "$cookies" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 VIRTUAL_DESKTOP_PIDS+=($!)
-xauth -q -f "$cookies" add :57 . "$(mcookie)"
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X57 ] && break; sleep 0.05; done
-expect_refusal "an X display that refuses the cookie" \
-  "the X display \":57\" refused the connection: check the X authorization (XAUTHORITY)" \
-  DISPLAY=:57 XAUTHORITY=/nonexistent
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+refusing=$(cat "$display_file")
+rm -f "$display_file"
+xauth -q -f "$cookies" add ":$refusing" . "$(mcookie)"
+expect_refusal "an X display that refuses the cookie" "could not connect to display :$refusing" \
+  DISPLAY=":$refusing" XAUTHORITY=/nonexistent
 stop_virtual_desktop
 
-# Wayland first, then X: on an X desktop the window opens, and nothing is said of Wayland.
+# Warnings made fatal: Qt's warning is printed, then Qt aborts, as it does for any program.
+ulimit -c 0
+run_program QT_FATAL_WARNINGS=1 DISPLAY=":$nobody"
+[ "$status" -eq 134 ] || fail "fatal warnings: exit status $status, expected 134 (Qt's abort)"
+[[ "$said" == *"could not connect to display :$nobody"* ]] || fail "fatal warnings: it said '$said'"
+rm -f "$runtime"/core*
+echo "fatal warnings: $said"
+
+# Wayland first, then X, on an X desktop: the window opens, and what Qt said of the Wayland it could
+# not reach is printed as Qt prints it, with no line of ours.
 start_virtual_desktop
-said=$(mktemp)
-QT_QPA_PLATFORM="wayland;xcb" "$program" 2>"$said" &
+log=$(mktemp)
+QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY="$wayland_nobody" "$program" 2>"$log" &
 pid=$!
 window=$(wait_for_window "$pid") || fail "wayland;xcb: no window on X"
 xdotool key --window "$window" alt+s
 expect_clean_exit "$pid" "Alt+S"
-[ ! -s "$said" ] || fail "wayland;xcb: it said: $(cat "$said")"
-rm -f "$said"
-echo "wayland;xcb on X: the window opened, nothing said"
+! grep -q '^pascua:' "$log" || fail "wayland;xcb: it said: $(cat "$log")"
+grep -q 'Failed to create wl_display' "$log" || fail "wayland;xcb: Qt's words are missing: $(cat "$log")"
+echo "wayland;xcb on X: the window opened; Qt said: $(tr '\n' ' ' <"$log")"
+rm -f "$log"

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/form_definition.hpp"
+#include "platform/qt/widgets.hpp"
 #include "throws.hpp"
 #include "window_driver.hpp"
 
@@ -54,12 +55,10 @@ class Controls : public testing::Test {
     for (int i = 0; i < 20; ++i)
       form.List->Items().Add(std::to_string(1990 + i));
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(form)));
   }
-  QListWidget* ListWidget() const { return qobject_cast<QListWidget*>(form.List->Handle()); }
-  QCalendarWidget* QtCalendar() const {
-    return form.Calendar->Handle()->findChild<QCalendarWidget*>();
-  }
+  QListWidget* ListWidget() const { return WidgetOf<QListWidget>(*form.List); }
+  QCalendarWidget* QtCalendar() const { return WidgetOf<QCalendarWidget>(*form.Calendar); }
   QToolButton* Arrow(const char* object_name) const {
     auto* arrow = QtCalendar()->findChild<QToolButton*>(QLatin1String(object_name));
     EXPECT_NE(arrow, nullptr) << object_name;
@@ -97,7 +96,7 @@ TEST_F(Controls, EachControlCarriesTheNameItsDefinitionGives) {
   EXPECT_EQ(form.List->Name(), "List");
   EXPECT_EQ(form.Calendar->Name(), "Calendar");
   EXPECT_EQ(form.Edit->Name(), "Edit");
-  EXPECT_EQ(form.Edit->Handle()->objectName(), QStringLiteral("Edit"));
+  EXPECT_EQ(WidgetOf(*form.Edit)->objectName(), QStringLiteral("Edit"));
 }
 
 TEST_F(Controls, SelectingARowScrollsItIntoView) {
@@ -128,12 +127,12 @@ TEST_F(Controls, TheUserSelectingARowRaisesOneClickEach) {
 
 TEST_F(Controls, ActivationIsRaisedOnceAndFocusGoesToTheFirstTabStop) {
   EXPECT_EQ(form.activations, 1);
-  EXPECT_EQ(QApplication::focusWidget(), form.List->Handle());
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form.List));
   QWidget other;
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  ASSERT_TRUE(ReactivateLikeADesktop(form.Handle()));
+  ASSERT_TRUE(ReactivateLikeADesktop(WindowOf(form)));
   EXPECT_EQ(form.activations, 1);
 }
 
@@ -169,14 +168,14 @@ TEST_F(Controls, CalendarArrowsHaveSpanishNames) {
 }
 
 TEST_F(Controls, TabNeverEntersTheCalendar) {
-  QWidget* calendar = form.Calendar->Handle();
+  QWidget* calendar = WidgetOf(*form.Calendar);
   EXPECT_FALSE(calendar->focusPolicy() & Qt::TabFocus);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Edit->Handle());
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form.Edit));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.List->Handle());
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form.List));
   // Round the whole Tab chain both ways, as many times as there are widgets.
-  const qsizetype widgets = form.Handle()->findChildren<QWidget*>().size();
+  const qsizetype widgets = WindowOf(form)->findChildren<QWidget*>().size();
   for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
     for (qsizetype press = 1; press <= widgets; ++press) {
       QTest::keyClick(QApplication::focusWidget(), key);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRawFont>
 #include <stdexcept>
 
 #include "platform/application.hpp"
@@ -98,7 +99,7 @@ TEST(ErrorBox, AManyLinePasteTakesAFewLinesOnScreenAndIsReadWhole) {
     EXPECT_TRUE(box->text_fits);
     EXPECT_LE(box->lines, kMostQuotedLines + 2) << "the quoted text, and the sentence around it";
     EXPECT_FALSE(box->shown.contains(QLatin1Char('\n')));
-    EXPECT_TRUE(box->shown.contains(QChar(0x240A))) << "the line feeds, shown as ␊";
+    EXPECT_TRUE(box->shown.contains(QChar(0x21B5))) << "the line feeds, shown as ↵";
     EXPECT_TRUE(box->shown.contains(QChar(0x2026))) << "the middle given up, visibly";
     EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message.substr(0, 12))));
     EXPECT_TRUE(box->text.endsWith(QString::fromLatin1(kNotAnInteger) + "."));
@@ -155,12 +156,44 @@ TEST(ErrorBox, NoCharacterHidesTheTextAroundIt) {
   }
 }
 
+// Every character that would hide in the quoted text, or move it, shows as a stand-in that the
+// box's font draws: the user sees why a text that looks like a good year is refused.
+TEST(ErrorBox, EveryInvisibleCharacterShowsAsAStandInTheBoxsFontDraws) {
+  const char32_t invisible[] = {
+      0x0A,   0x0D,   0x09,   0x00,   0x1B,   0x7F,    0x85,   0x9C,   0x2028,
+      0x2029, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F,  0x202A, 0x202E, 0x2060,
+      0x2066, 0x2069, 0x206F, 0xFEFF, 0x00AD, 0xE0001,  // a soft hyphen and a language tag are
+                                                        // formats too
+  };
+  for (const char32_t c : invisible) {
+    const QString character = QStringView(QChar::fromUcs4(c)).toString();
+    const auto code = static_cast<unsigned>(c);
+    const QString message = QStringLiteral("'20") + character + QStringLiteral("24") +
+                            QString::fromLatin1(kNotAnInteger);
+    const std::optional<ErrorBox> box =
+        BoxForHandlerThrowing([&] { throw Exception(message.toStdString()); });
+    ASSERT_TRUE(box.has_value()) << std::hex << code;
+    const QString quoted = box->shown.section(QLatin1Char('\''), 1, 1);
+    const QList<uint> shown = quoted.toUcs4();
+    ASSERT_EQ(shown.size(), 5 + 2) << std::hex << code << ": " << quoted.toStdString();  // isolated
+    const char32_t stand_in = shown[3];
+    EXPECT_NE(stand_in, c);
+    EXPECT_TRUE(QChar::isPrint(stand_in)) << std::hex << code;
+    EXPECT_TRUE(QRawFont::fromFont(box->font).supportsCharacter(stand_in))
+        << std::hex << code << " stands in as " << static_cast<unsigned>(stand_in) << ", which "
+        << box->font.family().toStdString() << " does not draw";
+    EXPECT_EQ(box->text, message + QLatin1Char('.')) << std::hex << code << ": read whole";
+  }
+}
+
 TEST(ErrorBox, HasTheApplicationTitleTheErrorIconAndOneOkButton) {
+  const String title_before = Application->Title();
+  Application->SetTitle("Título");
   const std::optional<ErrorBox> box =
       BoxForHandlerThrowing([] { throw EConvertError("'x' is not a valid integer value"); });
+  Application->SetTitle(title_before);
   ASSERT_TRUE(box.has_value());
-  EXPECT_EQ(box->title, QString::fromStdString(Application->Title()));
-  EXPECT_EQ(box->title, QApplication::applicationName());
+  EXPECT_EQ(box->title, QString::fromUtf8("Título"));
   EXPECT_EQ(box->icon, QMessageBox::Critical);
   EXPECT_EQ(box->buttons, 1);
 }

@@ -1,6 +1,6 @@
-// The month calendar in a shown form: today follows the clock and every return to the window, the
-// day names fit their columns in each language, and what it paints stays legible on light and dark
-// themes, read from the pixels painted.
+// The month calendar in a shown form: today follows the clock, the day names fit their columns in
+// each language, and what it paints stays legible on light and dark themes, read from the pixels
+// painted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,15 +9,14 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
-#include <QTimeZone>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
 #include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
-#include "platform/qt/contrast.hpp"
-#include "platform/qt/day_start.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
+#include "platform/qt/widgets.hpp"
 #include "themes.hpp"
 
 namespace platform {
@@ -59,22 +58,27 @@ class MonthCalendar : public testing::Test {
   void Open(TLocalTime now) {
     SetNowForTesting(now);
     form_ = std::make_unique<CalendarForm>();
-    calendar_ = static_cast<MonthCalendarWidget*>(form_->Calendar->Handle());
+    calendar_ = WidgetOf<MonthCalendarWidget>(*form_->Calendar);
     form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*form_)));
   }
 
-  // The user goes to another window and comes back to the form.
-  void SwitchAwayAndBack() {
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form_->Handle()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Handle()));
+  // The clock moves to the moment given while the window stays open and active, as at midnight, on
+  // a clock set by hand or by the network, or after a suspend. The calendar reads the clock once a
+  // minute; the test makes its minutes short.
+  void ClockMovesTo(TLocalTime now) {
+    SetNowForTesting(now);
+    auto* minute = calendar_->findChild<QTimer*>("TodayCheck");
+    ASSERT_NE(minute, nullptr);
+    ASSERT_EQ(minute->intervalAsDuration(), std::chrono::minutes{1});
+    minute->start(std::chrono::milliseconds{5});
+    const year_month_day day{floor<days>(now)};
+    const QDate today(int(day.year()), unsigned(day.month()), unsigned(day.day()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calendar_->Today() == today; }, 2000));
+    minute->start(std::chrono::minutes{1});
   }
 
-  QCalendarWidget* QtCalendar() const { return calendar_->findChild<QCalendarWidget*>(); }
+  QCalendarWidget* QtCalendar() const { return calendar_; }
 
   QString TodayLine() const { return calendar_->findChild<QLabel*>("TodayLine")->text(); }
 
@@ -82,50 +86,25 @@ class MonthCalendar : public testing::Test {
   MonthCalendarWidget* calendar_ = nullptr;  // inside the form
 };
 
-TEST_F(MonthCalendar, TodayMovesOnAtMidnightWhileTheWindowStaysOpen) {
-  Open(At(2025y / June / 15, 23h + 59min + 59s + 800ms));
-  calendar_->SelectDate(QDate(2025, 6, 10));
+TEST_F(MonthCalendar, TodayFollowsTheClockWhileTheWindowStaysOpen) {
+  Open(At(2025y / June / 15, 23h + 59min + 59s));
+  calendar_->setSelectedDate(QDate(2025, 6, 10));
   EXPECT_EQ(calendar_->Today(), QDate(2025, 6, 15));
   EXPECT_EQ(TodayLine(), "Hoy: 15/6/25");
-
-  SetNowForTesting(At(2025y / June / 16, 200ms));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return calendar_->Today() == QDate(2025, 6, 16); }, 3000));
-  EXPECT_EQ(TodayLine(), "Hoy: 16/6/25");
-  EXPECT_EQ(calendar_->SelectedDate(), QDate(2025, 6, 10));  // the user's choice stays
-}
-
-TEST_F(MonthCalendar, TodayIsReadAgainWhenTheWindowBecomesActive) {
-  // Long before midnight: only the activation can notice the clock was set, or the machine slept.
-  Open(At(2025y / June / 15, 9h));
-  SetNowForTesting(At(2025y / June / 20, 9h));
-  EXPECT_EQ(calendar_->Today(), QDate(2025, 6, 15));
-  SwitchAwayAndBack();
-  EXPECT_EQ(calendar_->Today(), QDate(2025, 6, 20));
-  EXPECT_EQ(TodayLine(), "Hoy: 20/6/25");
-}
-
-// A day that begins later than midnight, or not at all: the timer waits for the next day that does
-// begin, never a moment that has passed.
-TEST(StartOfNextDay, IsTheNextDayThatBeginsInTheZone) {
   const struct {
-    const char* zone;
-    QDate today;
-    QDateTime next_start;
-  } cases[] = {
-      {"Europe/Madrid", QDate(2025, 6, 15), QDateTime(QDate(2025, 6, 16), QTime(0, 0))},
-      // Brazil's clocks went forward at midnight: the 4th of November 2018 began at 1:00.
-      {"America/Sao_Paulo", QDate(2018, 11, 3), QDateTime(QDate(2018, 11, 4), QTime(1, 0))},
-      // Samoa skipped the 30th of December 2011: the 29th ended at the start of the 31st.
-      {"Pacific/Apia", QDate(2011, 12, 29), QDateTime(QDate(2011, 12, 31), QTime(0, 0))},
+    const char* what;
+    TLocalTime now;
+    const char* line;
+  } moves[] = {
+      {"midnight", At(2025y / June / 16, 1s), "Hoy: 16/6/25"},
+      {"a clock set three days on", At(2025y / June / 19, 9h), "Hoy: 19/6/25"},
+      {"a clock set back", At(2025y / June / 17, 9h), "Hoy: 17/6/25"},
   };
-  for (const auto& [zone_name, today, next_start] : cases) {
-    const QTimeZone zone(zone_name);
-    ASSERT_TRUE(zone.isValid()) << zone_name << ": the tzdata package is missing";
-    const QDateTime noon(today, QTime(12, 0), zone);
-    const QDateTime start = StartOfNextDay(noon);
-    EXPECT_EQ(start, QDateTime(next_start.date(), next_start.time(), zone)) << zone_name;
-    EXPECT_GT(noon.msecsTo(start), 60 * 60 * 1000) << zone_name;
+  for (const auto& [what, now, line] : moves) {
+    ClockMovesTo(now);
+    EXPECT_EQ(TodayLine(), line) << what;
   }
+  EXPECT_EQ(calendar_->selectedDate(), QDate(2025, 6, 10)) << "the user's choice stays";
 }
 
 // Qt's short day names where all seven fit their columns in the shown window, its single letters
@@ -206,8 +185,7 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
   // The pixels that the circle around today changes: today moved off the month, and back.
   QRect TodayCircle(QImage& with, QImage& without) {
     with = Painted();
-    SetNowForTesting(At(2030y / January / 1, 9h));
-    SwitchAwayAndBack();
+    ClockMovesTo(At(2030y / January / 1, 9h));
     without = Painted();
     QRect changed;
     for (int y = 0; y < with.height(); ++y) {
@@ -225,17 +203,17 @@ TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
   Open(At(2025y / June / 15, 9h));
   const QImage image = Painted();
   for (const QRect& cell : Cells()) {
-    EXPECT_GE(StrongestContrast(image, cell.adjusted(1, 1, -1, -1)), kTextContrast)
+    EXPECT_GE(StrongestContrast(image, cell.adjusted(1, 1, -1, -1)), kReadsAsText)
         << "cell at " << cell.x() << "," << cell.y();
   }
   const QLabel* line = calendar_->findChild<QLabel*>("TodayLine");
-  EXPECT_GE(StrongestContrast(image, line->geometry()), kTextContrast);
+  EXPECT_GE(StrongestContrast(image, line->geometry()), kReadsAsText);
 }
 
 TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
   for (const QDate selected : {QDate(2025, 6, 10), QDate(2025, 6, 15)}) {
     Open(At(2025y / June / 15, 9h));
-    calendar_->SelectDate(selected);
+    calendar_->setSelectedDate(selected);
     QImage with, without;
     const QRect circle = TodayCircle(with, without);
     ASSERT_FALSE(circle.isEmpty()) << "no circle around today";
@@ -244,10 +222,10 @@ TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
     for (int y = circle.top(); y <= circle.bottom(); ++y) {
       for (int x = circle.left(); x <= circle.right(); ++x) {
         if (with.pixel(x, y) == without.pixel(x, y)) continue;
-        strongest = std::max(strongest, ContrastRatio(with.pixelColor(x, y), cell));
+        strongest = std::max(strongest, Contrast(with.pixelColor(x, y), cell));
       }
     }
-    EXPECT_GE(strongest, kMarkContrast) << "selected " << selected.toString().toStdString();
+    EXPECT_GE(strongest, kReadsAsMark) << "selected " << selected.toString().toStdString();
     form_.reset();
   }
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "main_window.hpp"
-#include "platform/qt/contrast.hpp"
 #include "themes.hpp"
 #include "ui/Unit1_form.hpp"
 
@@ -47,14 +46,13 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
     const std::string name(control.Properties.Name);
     const QWidget* widget = window->findChild<QWidget*>(QString::fromStdString(name));
     if (name == "MonthCalendar1") {
-      read("the line of today", widget->findChild<QLabel*>("TodayLine"), 0,
-           platform::kTextContrast);
+      read("the line of today", widget->findChild<QLabel*>("TodayLine"), 0, kReadsAsText);
       continue;  // the table of days: MonthCalendarIn.* measures it in both themes
     }
     // Bold text in a colour of the design's own wants 3:1; the theme's own text 4.5:1.
     const bool designed_colour = control.Properties.Font.Color != platform::clWindowText;
     read(name, widget, qobject_cast<const QLabel*>(widget) != nullptr ? 0 : 3,
-         designed_colour ? platform::kMarkContrast : platform::kTextContrast);
+         designed_colour ? kReadsAsMark : kReadsAsText);
   }
   return readings;
 }
@@ -84,18 +82,34 @@ TEST_F(MainWindow, EveryTextReadsWhileTheThemeSwitchesToDarkAndBack) {
   QApplication::setPalette(light);
 }
 
-TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndTheNearestRedWhereItDoesNot) {
+// Read from the pixels painted: the heading on the window's ground, in the theme it was switched
+// to, also where the switch came while another window was active (a settings program, say).
+TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot) {
   const QPalette light = QApplication::palette();
   auto* heading = Control<QLabel>("Label1");
-  for (const auto& [palette, designed_red] :
-       {std::pair{light, true}, {DarkPalette(), true}, {LighterDarkPalette(), false}}) {
-    QApplication::setPalette(palette);
-    QTest::qWait(20);
-    const QColor ink = heading->palette().color(QPalette::WindowText);
-    const QColor ground = palette.color(QPalette::Button);
-    EXPECT_EQ(ink == QColor(Qt::red), designed_red) << ink.name().toStdString();
-    EXPECT_GE(platform::ContrastRatio(ink, ground), platform::kMarkContrast);
-    EXPECT_GT(ink.red(), 2 * std::max(ink.green(), ink.blue())) << "still a red";
+  QWidget settings;
+  for (const bool while_inactive : {false, true}) {
+    for (const auto& [palette, designed_red] :
+         {std::pair{light, true}, {DarkPalette(), true}, {LighterDarkPalette(), false}}) {
+      if (while_inactive) {
+        settings.show();
+        settings.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+      }
+      QApplication::setPalette(palette);
+      if (while_inactive) {
+        ASSERT_TRUE(ReactivateLikeADesktop(Window()));
+      }
+      QTest::qWait(20);
+      const QColor ink = heading->palette().color(QPalette::WindowText);
+      const QImage painted = heading->grab().toImage();
+      const double contrast = StrongestContrast(painted, painted.rect());
+      SCOPED_TRACE(ink.name().toStdString() + (while_inactive ? ", switched while inactive" : ""));
+      EXPECT_EQ(ink == QColor(Qt::red), designed_red);
+      EXPECT_GE(contrast, designed_red ? kReadsAsMark : kReadsAsText);
+      EXPECT_EQ(ink.hsvHue(), 0) << "still a red";
+      EXPECT_GT(ink.hsvSaturationF(), 0.3) << "still a red";
+    }
   }
   QApplication::setPalette(light);
 }

@@ -1,0 +1,117 @@
+#include "platform/qt/legible_colours.hpp"
+
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+// Relative luminance of an sRGB colour.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+QColor Blend(const QColor& from, const QColor& to, double share_of_to) {
+  const auto mix = [&](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * share_of_to));
+  };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                mix(from.blue(), to.blue()));
+}
+
+// The first of the colours that reads at `wanted` against the ground; the last if none does.
+QColor FirstThatReads(std::initializer_list<QColor> colours, const QColor& ground, double wanted) {
+  for (const QColor& colour : colours) {
+    if (ContrastRatio(colour, ground) >= wanted) return colour;
+  }
+  return *(colours.end() - 1);
+}
+
+// Antialiased edges of small glyphs come out lighter than their ink: ink for text aims higher.
+constexpr double kInkContrast = kTextContrast + 1.0;
+
+QColor LegibleInk(const QColor& designed, const QColor& ground) {
+  if (ContrastRatio(designed, ground) >= kMarkContrast) return designed;
+  const QColor lighter = Blend(designed, Qt::white, 0.65);
+  const QColor darker = Blend(designed, Qt::black, 0.45);
+  return ContrastRatio(lighter, ground) > ContrastRatio(darker, ground) ? lighter : darker;
+}
+
+class InkKeeper : public QObject {
+ public:
+  InkKeeper(QWidget& widget, const QColor& designed)
+      : QObject(&widget), widget_(widget), designed_(designed) {
+    widget.installEventFilter(this);
+    Apply();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &widget_ && event->type() == QEvent::PaletteChange) Apply();
+    return false;
+  }
+
+ private:
+  void Apply() {
+    QPalette palette = widget_.palette();
+    const QPalette::ColorRole ground = widget_.window()->backgroundRole();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::WindowText,
+                       LegibleInk(designed_, palette.color(group, ground)));
+    }
+    if (palette != widget_.palette()) widget_.setPalette(palette);
+  }
+
+  QWidget& widget_;
+  QColor designed_;
+};
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double first = Luminance(a);
+  const double second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+void KeepInkLegible(QWidget& widget, const QColor& designed) {
+  new InkKeeper(widget, designed);  // the widget owns it
+}
+
+QColor CircleInk(const QColor& cell) {
+  const QColor dark_red(0xC0, 0x00, 0x00);
+  const QColor light_red(0xFF, 0x80, 0x80);
+  return ContrastRatio(dark_red, cell) >= ContrastRatio(light_red, cell) ? dark_red : light_red;
+}
+
+// Qt writes the days of the months before and after in the disabled text colour, too faint on most
+// themes, though those days can be clicked; and the selected day, the one the program shows,
+// stands on the highlight colour, which themes often make too light for its text (3.6:1 on Qt's
+// own). Each takes the first of a few fixed steps that reads, so the theme stays recognisable.
+QPalette WithLegibleCalendarColours(QPalette colours, const QPalette& theme) {
+  const QColor faint = theme.color(QPalette::Disabled, QPalette::Text);
+  const QColor text = theme.color(QPalette::Text);
+  colours.setColor(QPalette::Disabled, QPalette::Text,
+                   FirstThatReads({faint, Blend(faint, text, 0.5), text},
+                                  theme.color(QPalette::Base), kInkContrast));
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor on_it = theme.color(group, QPalette::HighlightedText);
+    const QColor highlight = theme.color(group, QPalette::Highlight);
+    const QColor away = on_it.lightnessF() > 0.5 ? Qt::black : Qt::white;
+    colours.setColor(
+        group, QPalette::Highlight,
+        FirstThatReads({highlight, Blend(highlight, away, 0.3), Blend(highlight, away, 0.6)}, on_it,
+                       kInkContrast));
+  }
+  return colours;
+}
+
+}  // namespace platform

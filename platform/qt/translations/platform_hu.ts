@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>platform::MonthCalendarWidget</name>
+    <message>
+        <source>Days</source>
+        <translation>Napok</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Következő hónap</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Előző hónap</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Ma:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr">
+<context>
+    <name>platform::MonthCalendarWidget</name>
+    <message>
+        <source>Days</source>
+        <translation>Дани</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следећи месец</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Претходни месец</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Данас:</translation>
+    </message>
+</context>
+</TS>

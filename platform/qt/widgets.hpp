@@ -1,0 +1,30 @@
+// The Qt widgets behind the face's controls and forms: for the platform's Qt side, and for tests
+// that drive a shown form as a user would.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/controls.hpp"
+#include "platform/forms.hpp"
+#include "platform/qt/form_window.hpp"
+
+namespace platform {
+
+struct TControl::Native {
+  QWidget* widget;  // owned by the form's client area
+
+  static QWidget* Of(const TControl& control) { return control.native_->widget; }
+};
+
+// The control's widget, as the class given; null if it is not one.
+template <class Widget = QWidget>
+Widget* WidgetOf(const TControl& control) {
+  return qobject_cast<Widget*>(TControl::Native::Of(control));
+}
+
+// The form's top-level window.
+inline FormWindow* WindowOf(const TForm& form) {
+  return FormWindow::Of(form);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// The platform's own texts in the user's language: every translation built into the program has
+// them all, and a shown calendar speaks the language loaded, also when it changes.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include "platform/form_definition.hpp"
+#include "platform/qt/month_calendar_widget.hpp"
+#include "platform/qt/widgets.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* kContext = "platform::MonthCalendarWidget";
+constexpr const char* kTexts[] = {"Today:", "Previous month", "Next month", "Days"};
+
+// Every language Qt's own translations come in on this machine (qtbase_<language>.qm), English
+// aside, which the code is written in.
+TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasEveryText) {
+  const QDir qt_translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const QStringList qt_files = qt_translations.entryList({QStringLiteral("qtbase_*.qm")});
+  ASSERT_GE(qt_files.size(), 20) << "Qt's translations are not installed";
+  for (QString language : qt_files) {
+    language = language.sliced(7).chopped(3);  // qtbase_pt_BR.qm: pt_BR
+    if (language == QLatin1String("en")) continue;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QLocale(language), QStringLiteral("platform"), QStringLiteral("_"),
+                                QStringLiteral(":/i18n")))
+        << language.toStdString();
+    for (const char* text : kTexts) {
+      EXPECT_FALSE(translator.translate(kContext, text).isEmpty())
+          << language.toStdString() << ": " << text;
+    }
+  }
+}
+
+class CalendarForm : public TForm {
+ public:
+  CalendarForm() { LoadForm(*this, Definition()); }
+  TMonthCalendar* Calendar = nullptr;
+
+ private:
+  static const FormDefinition<CalendarForm>& Definition() {
+    static const ControlDefinition<CalendarForm> controls[] = {
+        {&CalendarForm::Calendar, {.Name = "Calendar", .Bounds = {10, 10, 218, 185}}},
+    };
+    static const FormDefinition<CalendarForm> form{
+        .Properties = {.Name = "CalendarForm", .Bounds = {0, 0, 250, 210}, .Caption = "Calendar"},
+        .Controls = controls};
+    return form;
+  }
+};
+
+struct Spoken {
+  QString today_line, previous, next, days;
+};
+
+Spoken SpokenBy(const QCalendarWidget* calendar) {
+  return {calendar->findChild<QLabel*>("TodayLine")->text().section(' ', 0, 0),
+          calendar->findChild<QToolButton*>("qt_calendar_prevmonth")->accessibleName(),
+          calendar->findChild<QToolButton*>("qt_calendar_nextmonth")->accessibleName(),
+          calendar->findChild<QAbstractItemView*>()->accessibleName()};
+}
+
+// The tests run on a Spanish desktop; German is loaded over it, then taken away again.
+TEST(PlatformTranslations, AShownCalendarSpeaksTheLanguageLoaded) {
+  CalendarForm form;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(form)));
+  const auto* calendar = WidgetOf<QCalendarWidget>(*form.Calendar);
+  const auto expect = [&](const Spoken& wanted, const char* language) {
+    const Spoken said = SpokenBy(calendar);
+    EXPECT_EQ(said.today_line, wanted.today_line) << language;
+    EXPECT_EQ(said.previous, wanted.previous) << language;
+    EXPECT_EQ(said.next, wanted.next) << language;
+    EXPECT_EQ(said.days, wanted.days) << language;
+  };
+  const Spoken spanish{"Hoy:", "Mes anterior", "Mes siguiente", QString::fromUtf8("Días")};
+  expect(spanish, "es");
+
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral("platform_de"), QStringLiteral(":/i18n")));
+  QCoreApplication::installTranslator(&german);
+  QCoreApplication::processEvents();  // the change of language reaches the widgets
+  expect({"Heute:", "Vorheriger Monat", QString::fromUtf8("Nächster Monat"), "Tage"}, "de");
+  QCoreApplication::removeTranslator(&german);
+  QCoreApplication::processEvents();
+  expect(spanish, "es again");
+}
+
+}  // namespace
+}  // namespace platform
