@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "calendar_form.hpp"
 #include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
@@ -30,24 +31,6 @@ TLocalTime At(year_month_day day, milliseconds time_of_day) {
 
 // A form holding the calendar where the program's window holds it, built from a definition as the
 // program builds its own, and shown: the calendar is never a window of its own.
-class CalendarForm : public TForm {
- public:
-  CalendarForm() { LoadForm(*this, Definition()); }
-  TMonthCalendar* Calendar = nullptr;
-
- private:
-  static const FormDefinition<CalendarForm>& Definition() {
-    static const ControlDefinition<CalendarForm> controls[] = {
-        {&CalendarForm::Calendar,
-         {.Name = "Calendar", .Bounds = {304, 24, 218, 185}, .Font = {.Height = 13}}},
-    };
-    static const FormDefinition<CalendarForm> form{
-        .Properties = {.Name = "CalendarForm", .Bounds = {0, 0, 552, 348}, .Caption = "Calendar"},
-        .Controls = controls};
-    return form;
-  }
-};
-
 class MonthCalendar : public testing::Test {
  protected:
   void TearDown() override {

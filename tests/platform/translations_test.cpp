@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include "calendar_form.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/widgets.hpp"
@@ -40,23 +41,6 @@ TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasEveryText) {
     }
   }
 }
-
-class CalendarForm : public TForm {
- public:
-  CalendarForm() { LoadForm(*this, Definition()); }
-  TMonthCalendar* Calendar = nullptr;
-
- private:
-  static const FormDefinition<CalendarForm>& Definition() {
-    static const ControlDefinition<CalendarForm> controls[] = {
-        {&CalendarForm::Calendar, {.Name = "Calendar", .Bounds = {10, 10, 218, 185}}},
-    };
-    static const FormDefinition<CalendarForm> form{
-        .Properties = {.Name = "CalendarForm", .Bounds = {0, 0, 250, 210}, .Caption = "Calendar"},
-        .Controls = controls};
-    return form;
-  }
-};
 
 struct Spoken {
   QString today_line, previous, next, days;
