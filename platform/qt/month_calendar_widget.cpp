@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 #include "platform/dates.hpp"
@@ -58,7 +59,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   minute->start(std::chrono::minutes{1});
   ReadToday();
   setSelectedDate(today_);  // Qt keeps it inside the range
-  KeepLegible();
+  setPalette(WithLegibleCalendarColours(palette(), QGuiApplication::palette()));
   NameParts();
 }
 
@@ -101,13 +102,15 @@ void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate 
   painter->restore();
 }
 
-// The table of days is laid out after the calendar is made, and again whenever it changes size.
+// The table of days is laid out after the calendar is made, and again whenever it changes size;
+// its columns and rows have their sizes once the event loop comes round.
 bool MonthCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == Days()->viewport()) {
-    FitDayNames();
-    QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
-  }
+  if (event->type() == QEvent::Resize && watched == Days()->viewport()) FitTheTableLater();
   return QCalendarWidget::eventFilter(watched, event);
+}
+
+void MonthCalendarWidget::FitTheTableLater() {
+  QTimer::singleShot(0, this, &MonthCalendarWidget::FitTheTable);
 }
 
 void MonthCalendarWidget::changeEvent(QEvent* event) {
@@ -117,35 +120,38 @@ void MonthCalendarWidget::changeEvent(QEvent* event) {
       QFont bold = font();
       bold.setBold(true);
       today_line_->setFont(bold);
-      FitWeeks();
-      FitDayNames();
+      FitTheTableLater();
       break;
     }
     case QEvent::StyleChange:
-      FitWeeks();
+      FitTheTableLater();
       break;
     case QEvent::LocaleChange:
-      FitDayNames();
       ShowTodayLine();
+      FitTheTableLater();
       break;
     case QEvent::LanguageChange:
       NameParts();
       ShowTodayLine();
       break;
-    case QEvent::PaletteChange:  // the theme changed, or this calendar's own colours did
-      KeepLegible();
+    case QEvent::PaletteChange: {  // the theme changed, or this calendar's own colours did
+      const QPalette legible = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
+      if (legible != palette()) setPalette(legible);
       break;
+    }
     default:
       break;
   }
 }
 
-// Qt's short day names where all seven fit the narrowest column, measured as Qt's item views lay
-// text out (a margin of the style's focus frame and a pixel on each side); single letters where
-// one does not (Arabic and Persian names are wide).
-void MonthCalendarWidget::FitDayNames() {
-  const auto* days = qobject_cast<const QTableView*>(Days());
-  if (days->viewport()->width() <= 0) return;
+void MonthCalendarWidget::FitTheTable() {
+  auto* days = qobject_cast<QTableView*>(Days());
+  // Every week whole in any style: the weeks take no more height than their text needs (some
+  // styles ask for more than the designed box holds).
+  days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
+  // Qt's short day names where all seven fit the narrowest column as Qt's item views lay text out
+  // (a margin of the style's focus frame and a pixel on each side); single letters where one does
+  // not (Spanish "dom", English "Wed", Arabic and Persian names).
   int narrowest = days->viewport()->width();
   for (int column = 0; column < kDaysPerWeek; ++column) {
     narrowest = std::min(narrowest, days->columnWidth(column));
@@ -157,24 +163,11 @@ void MonthCalendarWidget::FitDayNames() {
     fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;
   }
   setHorizontalHeaderFormat(fits ? ShortDayNames : SingleLetterDayNames);
-}
-
-void MonthCalendarWidget::FitWeeks() {
-  auto* days = qobject_cast<QTableView*>(Days());
-  days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
-  QTimer::singleShot(0, this, &MonthCalendarWidget::GrowToShowTheLastWeek);
-}
-
-void MonthCalendarWidget::GrowToShowTheLastWeek() {
-  const auto* days = qobject_cast<const QTableView*>(Days());
+  // Where even that is more than the designed height holds (very large text), the calendar grows
+  // downward by just what is missing.
   const int missing = days->rowViewportPosition(kLastWeek) + days->rowHeight(kLastWeek) -
                       days->viewport()->height();
   if (missing > 0) resize(width(), height() + missing);
-}
-
-void MonthCalendarWidget::KeepLegible() {
-  const QPalette colours = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
-  if (colours != palette()) setPalette(colours);
 }
 
 }  // namespace platform

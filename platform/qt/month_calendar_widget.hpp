@@ -38,13 +38,9 @@ class MonthCalendarWidget : public QCalendarWidget {
   void ReadToday();
   void ShowTodayLine();
   void NameParts();
-  void FitDayNames();
-  // Every week whole in any style: the weeks take no more height than their text needs, and where
-  // even that is more than the designed height holds (very large text), the calendar grows
-  // downward by just what is missing.
-  void FitWeeks();
-  void GrowToShowTheLastWeek();
-  void KeepLegible();
+  // Fits the table of days to its size: its weeks, and the names of its days.
+  void FitTheTable();
+  void FitTheTableLater();
 
   QLabel* today_line_;
   QDate today_;

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -91,32 +92,44 @@ TEST_F(MonthCalendar, TodayFollowsTheClockWhileTheWindowStaysOpen) {
 }
 
 // Qt's short day names where all seven fit their columns in the shown window, its single letters
-// where they do not; the day names of Mon/Fri or Tue/Sun must not read alike where they need not.
-TEST_F(MonthCalendar, ShowsShortDayNamesWhereTheyFitTheShownColumns) {
+// Qt's short day names wherever all seven fit the shown table's columns, as Qt's item views lay
+// text out (the style's focus frame margin and a pixel on each side of a cell); its single letters
+// wherever one does not.
+TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
   const struct {
     const char* locale;
     std::optional<QCalendarWidget::HorizontalHeaderFormat> expected;  // none: whichever fits
   } cases[] = {
-      {"ru_RU", QCalendarWidget::ShortDayNames},  // "пн" to "вс", 14 to 17 pixels
-      // "dom" and "Wed" take 25.3 and 26 pixels where the narrowest column leaves 25.
-      {"es_ES", QCalendarWidget::SingleLetterDayNames},
-      {"en_US", QCalendarWidget::SingleLetterDayNames},
-      {"ka_GE", QCalendarWidget::SingleLetterDayNames},
+      {"de_DE", QCalendarWidget::ShortDayNames},         // "Mo." takes 21.7 pixels
+      {"fi_FI", QCalendarWidget::ShortDayNames},         // "ma", 18 pixels
+      {"ru_RU", QCalendarWidget::ShortDayNames},         // "пн" to "вс", 14 to 17 pixels
+      {"es_ES", QCalendarWidget::SingleLetterDayNames},  // "dom", 25.3 pixels
+      {"en_US", QCalendarWidget::SingleLetterDayNames},  // "Wed", 26 pixels
+      {"pt_PT", std::nullopt},
+      {"ka_GE", std::nullopt},
       {"ar_EG", std::nullopt},
   };
   const QLocale before;
   for (const auto& [name, expected] : cases) {
     QLocale::setDefault(QLocale(QString::fromLatin1(name)));
     Open(At(2025y / June / 15, 9h));
-    auto* days = QtCalendar()->findChild<QTableView*>();
-    const int column = days->viewport()->width() / 7;
-    const QFontMetricsF metrics(days->font());
-    const auto shown = QtCalendar()->horizontalHeaderFormat();
-    for (int day = Qt::Monday; day <= Qt::Sunday && shown == QCalendarWidget::ShortDayNames;
-         ++day) {
-      const QString short_name = QtCalendar()->locale().dayName(day, QLocale::ShortFormat);
-      EXPECT_LE(metrics.horizontalAdvance(short_name), column) << name << ": " << day;
+    QTest::qWait(0);  // the table is fitted once laid out
+    const auto* days = QtCalendar()->findChild<QTableView*>();
+    int narrowest = days->viewport()->width();
+    for (int column = 0; column < 7; ++column) {
+      narrowest = std::min(narrowest, days->columnWidth(column));
     }
+    const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QFontMetricsF metrics(days->font());
+    bool all_fit = true;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+      const QString short_name = QtCalendar()->locale().dayName(day, QLocale::ShortFormat);
+      all_fit = all_fit && metrics.horizontalAdvance(short_name) <= narrowest - margins;
+    }
+    const auto shown = QtCalendar()->horizontalHeaderFormat();
+    EXPECT_EQ(shown,
+              all_fit ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames)
+        << name << ": columns of " << narrowest << " pixels";
     if (expected) {
       EXPECT_EQ(shown, *expected) << name;
     }
