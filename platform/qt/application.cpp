@@ -49,6 +49,10 @@ struct TApplication::QtApplication {
         arguments{const_cast<char*>(program_path), nullptr},
         application(argument_count, arguments.data()) {
     messages.ApplicationStarted();
+    // The window reads left to right as designed, in every language: Qt's Arabic or Hebrew
+    // translation would turn the whole application around, moving every control and mirroring
+    // some, unless the direction is set. Qt's own boxes follow the language (ShowErrorBox).
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     LoadTranslations(application);
   }
   StartupMessages messages;  // first: it keeps what Qt says while the application object starts

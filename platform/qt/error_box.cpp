@@ -1,6 +1,7 @@
 #include "platform/qt/error_box.hpp"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace platform {
@@ -100,6 +101,7 @@ QString LeftToRight(const QString& text) {
 
 void ShowErrorBox(const QString& title, const QString& message, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
+  box.setLayoutDirection(QLocale().textDirection());
   const QString text = ErrorBoxText(message);
   const QString shown = LeftToRight(ShownInTheBox(text, box.fontMetrics()));
   box.setTextFormat(Qt::RichText);

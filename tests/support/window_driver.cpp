@@ -87,7 +87,8 @@ std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action)
                     document != nullptr ? document->toPlainText() : label->text(),
                     label->font(),
                     document != nullptr ? LineCount(*document) : 1,
-                    document != nullptr && ReadsInOrder(*document)};
+                    document != nullptr && ReadsInOrder(*document),
+                    box->isRightToLeft()};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   watcher.start();

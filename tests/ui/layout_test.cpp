@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -87,6 +89,39 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
     EXPECT_EQ(accessible->text(QAccessible::Name), spoken.remove(QLatin1Char('&')));
     EXPECT_FALSE(spoken.isEmpty());
   }
+}
+
+// In a right-to-left language, with Qt's own translation loaded as on such a desktop, the form
+// keeps its designed places and reads left to right as a whole; Qt's error box follows the
+// language.
+TEST_F(MainWindow, KeepsItsDesignedPlacesInRightToLeftLanguages) {
+  const QLocale before;
+  for (const QLocale& language :
+       {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Hebrew, QLocale::Israel)}) {
+    SCOPED_TRACE(language.name().toStdString());
+    QTranslator qt_texts;
+    ASSERT_TRUE(qt_texts.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QLocale::setDefault(language);
+    QCoreApplication::installTranslator(&qt_texts);
+    Reopen(kToday);
+    ClickYear("2027");
+    ASSERT_FALSE(PressCalculate().has_value());
+    for (const platform::ControlDefinition<TForm1>& definition : Form1Definition().Controls) {
+      const platform::TBounds& bounds = definition.Properties.Bounds;
+      const QWidget* control = Control<QWidget>(std::string(definition.Properties.Name).c_str());
+      const QPoint place = control->mapTo(Window(), QPoint(0, 0));
+      EXPECT_LE((place - QPoint(bounds.Left, bounds.Top)).manhattanLength(), 1)
+          << definition.Properties.Name;
+      EXPECT_FALSE(control->isRightToLeft()) << definition.Properties.Name;
+    }
+    TypeYear("abc");
+    const std::optional<ErrorBox> box = PressCalculate();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(box->right_to_left);
+    QCoreApplication::removeTranslator(&qt_texts);
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(MainWindow, YearListRowsAreSixteenPixelsHighWithAScrollBar) {
