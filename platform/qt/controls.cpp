@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -141,7 +142,20 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
   // window that is no dialog no button is the default one, so Return in an edit box presses none.
   button->setAutoDefault(true);
   const bool closes = properties.Kind == bkClose;
-  if (closes) button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCloseButton));
+  if (closes) {
+    // The style's close picture in the button's text colour, as desktops draw symbolic icons: the
+    // picture of Qt's own styles is a black cross, lost on a dark button (1.8:1 in Adwaita-Dark).
+    OnEveryPalette(*button, [button] {
+      QPixmap picture = button->style()
+                            ->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button)
+                            .pixmap(button->iconSize(), button->devicePixelRatioF());
+      QPainter painter(&picture);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      painter.fillRect(picture.rect(), button->palette().color(button->foregroundRole()));
+      painter.end();
+      button->setIcon(QIcon(picture));
+    });
+  }
   QObject::connect(button, &QPushButton::clicked, button, [this, closes] {
     CallHandler(OnClick, this);
     if (closes) Owner().Close();

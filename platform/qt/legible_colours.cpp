@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace platform {
 
@@ -45,33 +47,22 @@ QColor LegibleInk(const QColor& designed, const QColor& ground) {
   return ContrastRatio(lighter, ground) > ContrastRatio(darker, ground) ? lighter : darker;
 }
 
-class InkKeeper : public QObject {
+// Calls a function again whenever the widget's palette changes.
+class PaletteFollower : public QObject {
  public:
-  InkKeeper(QWidget& widget, const QColor& designed)
-      : QObject(&widget), widget_(widget), designed_(designed) {
+  PaletteFollower(QWidget& widget, std::function<void()> apply)
+      : QObject(&widget), apply_(std::move(apply)) {
     widget.installEventFilter(this);
-    Apply();
   }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &widget_ && event->type() == QEvent::PaletteChange) Apply();
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange) apply_();
     return false;
   }
 
  private:
-  void Apply() {
-    QPalette palette = widget_.palette();
-    const QPalette::ColorRole ground = widget_.window()->backgroundRole();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      palette.setColor(group, QPalette::WindowText,
-                       LegibleInk(designed_, palette.color(group, ground)));
-    }
-    if (palette != widget_.palette()) widget_.setPalette(palette);
-  }
-
-  QWidget& widget_;
-  QColor designed_;
+  std::function<void()> apply_;
 };
 
 }  // namespace
@@ -82,8 +73,21 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+void OnEveryPalette(QWidget& widget, const std::function<void()>& apply) {
+  apply();
+  new PaletteFollower(widget, apply);  // the widget owns it
+}
+
 void KeepInkLegible(QWidget& widget, const QColor& designed) {
-  new InkKeeper(widget, designed);  // the widget owns it
+  OnEveryPalette(widget, [&widget, designed] {
+    QPalette palette = widget.palette();
+    const QPalette::ColorRole ground = widget.window()->backgroundRole();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, widget.foregroundRole(),
+                       LegibleInk(designed, palette.color(group, ground)));
+    }
+    if (palette != widget.palette()) widget.setPalette(palette);
+  });
 }
 
 QColor CircleInk(const QColor& cell) {

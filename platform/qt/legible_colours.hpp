@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <functional>
 
 class QWidget;
 
@@ -15,11 +16,14 @@ inline constexpr double kMarkContrast = 3.0;
 
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// Calls `apply` now and again after every change of the widget's palette, as when the desktop
+// switches between light and dark while the program runs.
+void OnEveryPalette(QWidget& widget, const std::function<void()>& apply);
+
 // Text in a colour of the design's own (the red heading) on the window's ground: the designed
 // colour wherever it reads at kMarkContrast, otherwise a fixed lighter shade of it on a dark ground
 // and a fixed darker one on a light ground. Chosen for each of the palette's groups (a window that
-// is not active is drawn in the inactive one), and again at every change of palette, as when the
-// desktop switches between light and dark while the program runs.
+// is not active is drawn in the inactive one), on every palette.
 void KeepInkLegible(QWidget& widget, const QColor& designed);
 
 // The red that circles today on a cell of the colour given.

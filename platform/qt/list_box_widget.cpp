@@ -4,12 +4,22 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "platform/qt/legible_colours.hpp"
+
 namespace platform {
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Adwaita writes the rows of a list without the focus in the inactive colours, a grey that reads
+  // at 3:1 on white; the rows read as the rest of the window does.
+  OnEveryPalette(*this, [this] {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Text,
+                     colours.color(QPalette::Active, QPalette::Text));
+    if (colours != palette()) setPalette(colours);
+  });
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     ++selection_changes_;
     if (!selectedItems().isEmpty()) emit userSelected();

@@ -45,7 +45,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
 
   // The line of today goes under the table, in the box layout Qt gives the calendar (checked by a
   // test), on the table's own ground.
-  qobject_cast<QBoxLayout*>(layout())->addWidget(today_line_);
+  if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->addWidget(today_line_);
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
   today_line_->setObjectName(QStringLiteral("TodayLine"));
@@ -60,7 +60,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   minute->start(std::chrono::minutes{1});
   ReadToday();
   setSelectedDate(today_);  // Qt keeps it inside the range
-  setPalette(WithLegibleCalendarColours(palette(), QGuiApplication::palette()));
+  KeepLegible();
   NameParts();
 }
 
@@ -68,9 +68,10 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
 // for them are checked by a test.
 void MonthCalendarWidget::NameParts() {
   Days()->setAccessibleName(tr("Days"));
-  findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth"))
-      ->setAccessibleName(tr("Previous month"));
-  findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth"))->setAccessibleName(tr("Next month"));
+  for (const auto& [arrow, name] : {std::pair{"qt_calendar_prevmonth", tr("Previous month")},
+                                    std::pair{"qt_calendar_nextmonth", tr("Next month")}}) {
+    if (auto* button = findChild<QWidget*>(QLatin1String(arrow))) button->setAccessibleName(name);
+  }
 }
 
 QAbstractItemView* MonthCalendarWidget::Days() const {
@@ -135,14 +136,24 @@ void MonthCalendarWidget::changeEvent(QEvent* event) {
       NameParts();
       ShowTodayLine();
       break;
-    case QEvent::PaletteChange: {  // the theme changed, or this calendar's own colours did
-      const QPalette legible = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
-      if (legible != palette()) setPalette(legible);
+    case QEvent::PaletteChange:  // the theme changed, or this calendar's own colours did
+      KeepLegible();
       break;
-    }
     default:
       break;
   }
+}
+
+void MonthCalendarWidget::KeepLegible() {
+  const QPalette legible = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
+  if (legible != palette()) setPalette(legible);
+  // Qt writes the month and the year on its bar (the object name is Qt's, checked by a test) in
+  // the highlighted text colour as button text; Adwaita writes them as window text, dark on blue.
+  QWidget* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+  if (bar == nullptr) return;
+  QPalette on_bar = bar->palette();
+  on_bar.setColor(QPalette::WindowText, on_bar.color(QPalette::HighlightedText));
+  if (on_bar != bar->palette()) bar->setPalette(on_bar);
 }
 
 void MonthCalendarWidget::FitTheTable() {

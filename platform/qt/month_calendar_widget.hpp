@@ -41,6 +41,7 @@ class MonthCalendarWidget : public QCalendarWidget {
   // Fits the table of days to its size: its weeks, and the names of its days.
   void FitTheTable();
   void FitTheTableLater();
+  void KeepLegible();
 
   QLabel* today_line_;
   QDate today_;

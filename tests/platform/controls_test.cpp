@@ -1,7 +1,9 @@
 // The controls' own behaviour, on a small form built from a definition of its own.
 #include <gmock/gmock.h>
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
@@ -160,11 +162,16 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
   }
 }
 
-// The calendar's arrows are Qt's own children; they are named for screen readers through the
-// object names Qt gives them, so a Qt that renames them must fail here.
-TEST_F(Controls, CalendarArrowsHaveSpanishNames) {
+// What the calendar leans on of Qt's calendar that Qt does not publish: the object names of its
+// arrows (named for screen readers) and of its bar (its colours mended), and the box layout the
+// line of today joins. A Qt that changes them must fail here.
+TEST_F(Controls, CalendarFindsQtsOwnParts) {
   EXPECT_EQ(Arrow("qt_calendar_prevmonth")->accessibleName(), "Mes anterior");
   EXPECT_EQ(Arrow("qt_calendar_nextmonth")->accessibleName(), "Mes siguiente");
+  EXPECT_NE(QtCalendar()->findChild<QWidget*>("qt_calendar_navigationbar"), nullptr);
+  auto* box = qobject_cast<QBoxLayout*>(QtCalendar()->layout());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->itemAt(box->count() - 1)->widget(), QtCalendar()->findChild<QLabel*>("TodayLine"));
 }
 
 TEST_F(Controls, TabNeverEntersTheCalendar) {

@@ -42,13 +42,19 @@ QPalette DarkPalette() {
   return dark;
 }
 
-double StrongestContrast(const QImage& image, const QRect& area) {
+QColor StrongestInk(const QImage& image, const QRect& area) {
   const QColor background = image.pixelColor(area.topLeft() + QPoint(1, 1));
-  double strongest = 1;
+  QColor ink = background;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+      if (Contrast(image.pixelColor(x, y), background) > Contrast(ink, background)) {
+        ink = image.pixelColor(x, y);
+      }
     }
   }
-  return strongest;
+  return ink;
+}
+
+double StrongestContrast(const QImage& image, const QRect& area) {
+  return Contrast(StrongestInk(image, area), image.pixelColor(area.topLeft() + QPoint(1, 1)));
 }

@@ -20,3 +20,6 @@ QPalette DarkPalette();
 // The strongest contrast of any pixel of the area against the colour at its top-left corner: the
 // contrast of the text in it, where the corner shows the background.
 double StrongestContrast(const QImage& image, const QRect& area);
+
+// The colour of that strongest pixel: the ink of the text.
+QColor StrongestInk(const QImage& image, const QRect& area);

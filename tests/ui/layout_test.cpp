@@ -80,7 +80,7 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
     EXPECT_EQ(control->font().pixelSize(), designed.Font.Height);
     EXPECT_EQ(control->font().bold(), designed.Font.Style == platform::fsBold);
     EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
-    EXPECT_EQ(control->palette().color(QPalette::WindowText),
+    EXPECT_EQ(control->palette().color(control->foregroundRole()),
               ExpectedTextColour(designed.Font.Color));
     QString spoken =
         FromUtf8(designed.AccessibleName.empty() ? designed.Caption : designed.AccessibleName);
@@ -132,10 +132,27 @@ TEST_F(MainWindow, YearListRowsAreSixteenPixelsHighWithAScrollBar) {
   EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
-TEST_F(MainWindow, SalirShowsTheDesktopsClosePictureAndCalcularNone) {
-  const QIcon close = Exit()->style()->standardIcon(QStyle::SP_DialogCloseButton);
+// The style's close picture, in the colour of the button's text.
+TEST_F(MainWindow, SalirShowsTheStylesClosePictureAndCalcularNone) {
+  const QSize size = Exit()->iconSize();
+  const QImage style_picture = Exit()
+                                   ->style()
+                                   ->standardIcon(QStyle::SP_DialogCloseButton)
+                                   .pixmap(size)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
   ASSERT_FALSE(Exit()->icon().isNull());
-  EXPECT_EQ(Exit()->icon().pixmap(16).toImage(), close.pixmap(16).toImage());
+  const QImage shown = Exit()->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(shown.size(), style_picture.size());
+  const QColor text = Exit()->palette().color(Exit()->foregroundRole());
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      ASSERT_EQ(shown.pixelColor(x, y).alpha(), style_picture.pixelColor(x, y).alpha());
+      if (shown.pixelColor(x, y).alpha() == 255) {
+        ASSERT_EQ(shown.pixelColor(x, y).rgb(), text.rgb());
+      }
+    }
+  }
   EXPECT_TRUE(Calculate()->icon().isNull());
   EXPECT_FALSE(Exit()->isDefault());
   EXPECT_FALSE(Calculate()->isDefault());

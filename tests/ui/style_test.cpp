@@ -1,6 +1,7 @@
 // The window in each widget style a desktop may give it: Qt's own (Fusion, Windows), GNOME's
-// Adwaita and Adwaita-Dark and KDE's Breeze where the release has them. In each, every week of the
-// calendar and its line of today are whole, and the calendar keeps clear of Salir. The shown form
+// Adwaita, Adwaita-Dark and Adwaita-HighContrast and KDE's Breeze where the release has them. In
+// each, every week of the calendar and its line of today are whole, the calendar keeps clear of
+// Salir, and every text reads. The shown form
 // is grabbed into the screenshot folder (PASCUA_SCREENSHOTS) for a person to look at.
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <cstdio>
 
+#include "legibility.hpp"
 #include "main_window.hpp"
 
 namespace {
@@ -61,8 +63,22 @@ TEST_P(MainWindowInStyle, EveryWeekOfTheCalendarAndItsLineOfTodayAreWhole) {
               row_height);
 }
 
+// Measured from the pixels: every text at 4.5:1 against its ground (the heading 3:1 in its designed
+// red), the calendar's month and year on its bar, and the picture on Salir at 3:1.
+TEST_P(MainWindowInStyle, EveryTextAndSalirsPictureRead) {
+  ClickYear("2027");
+  ASSERT_FALSE(PressCalculate().has_value());
+  std::vector<Reading> readings = ReadEveryText(Window());
+  readings.push_back(ReadSalirsPicture(Window()));
+  for (const Reading& reading : readings) {
+    std::printf("%s: %s %.2f:1\n", GetParam(), reading.what.c_str(), reading.contrast);
+    EXPECT_GE(reading.contrast, reading.wanted) << reading.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, MainWindowInStyle,
-                         testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Breeze"),
+                         testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark",
+                                         "Adwaita-HighContrast", "Breeze"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return QString::fromLatin1(info.param).remove('-').toStdString();
                          });

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "legibility.hpp"
 #include "main_window.hpp"
 #include "themes.hpp"
-#include "ui/Unit1_form.hpp"
 
 namespace {
 
@@ -24,37 +24,6 @@ QPalette LighterDarkPalette() {
     palette.setColor(role, Qt::white);
   }
   return palette;
-}
-
-struct Reading {
-  std::string what;
-  double contrast;
-  double wanted;
-};
-
-// Every text of the window: the controls' (inside their frames, where the text stands on the
-// control's own ground) and the calendar's line of today.
-std::vector<Reading> ReadEveryText(QWidget* window) {
-  const QImage image = window->grab().toImage();
-  std::vector<Reading> readings;
-  const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
-    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    readings.push_back(
-        {what, StrongestContrast(image, area.adjusted(inset, inset, -inset, -inset)), wanted});
-  };
-  for (const auto& control : Form1Definition().Controls) {
-    const std::string name(control.Properties.Name);
-    const QWidget* widget = window->findChild<QWidget*>(QString::fromStdString(name));
-    if (name == "MonthCalendar1") {
-      read("the line of today", widget->findChild<QLabel*>("TodayLine"), 0, kReadsAsText);
-      continue;  // the table of days: MonthCalendarIn.* measures it in both themes
-    }
-    // Bold text in a colour of the design's own wants 3:1; the theme's own text 4.5:1.
-    const bool designed_colour = control.Properties.Font.Color != platform::clWindowText;
-    read(name, widget, qobject_cast<const QLabel*>(widget) != nullptr ? 0 : 3,
-         designed_colour ? kReadsAsMark : kReadsAsText);
-  }
-  return readings;
 }
 
 TEST_F(MainWindow, EveryTextReadsWhileTheThemeSwitchesToDarkAndBack) {
@@ -101,13 +70,15 @@ TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot
         ASSERT_TRUE(ReactivateLikeADesktop(Window()));
       }
       QTest::qWait(20);
-      const QColor ink = heading->palette().color(QPalette::WindowText);
       const QImage painted = heading->grab().toImage();
+      const QColor ink = StrongestInk(painted, painted.rect());
       const double contrast = StrongestContrast(painted, painted.rect());
       SCOPED_TRACE(ink.name().toStdString() + (while_inactive ? ", switched while inactive" : ""));
-      EXPECT_EQ(ink == QColor(Qt::red), designed_red);
+      // The painted ink, as antialiasing leaves it: within a few steps of the colour drawn.
+      const bool painted_in_the_designed_red = ink.red() > 240 && ink.green() + ink.blue() < 32;
+      EXPECT_EQ(painted_in_the_designed_red, designed_red);
       EXPECT_GE(contrast, designed_red ? kReadsAsMark : kReadsAsText);
-      EXPECT_EQ(ink.hsvHue(), 0) << "still a red";
+      EXPECT_LE(std::min(ink.hsvHue(), 360 - ink.hsvHue()), 10) << "still a red";
       EXPECT_GT(ink.hsvSaturationF(), 0.3) << "still a red";
     }
   }

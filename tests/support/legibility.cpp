@@ -1,0 +1,53 @@
+#include "legibility.hpp"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "themes.hpp"
+#include "ui/Unit1_form.hpp"
+
+std::vector<Reading> ReadEveryText(QWidget* window) {
+  const QImage image = window->grab().toImage();
+  std::vector<Reading> readings;
+  const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    readings.push_back(
+        {what, StrongestContrast(image, area.adjusted(inset, inset, -inset, -inset)), wanted});
+  };
+  for (const auto& control : Form1Definition().Controls) {
+    const std::string name(control.Properties.Name);
+    const QWidget* widget = window->findChild<QWidget*>(QString::fromStdString(name));
+    if (name == "MonthCalendar1") {
+      read("the line of today", widget->findChild<QLabel*>("TodayLine"), 0, kReadsAsText);
+      for (const char* button : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        read(button, widget->findChild<QToolButton*>(button), 2, kReadsAsText);
+      }
+      continue;  // the table of days: MonthCalendarIn.* measures it
+    }
+    double wanted = kReadsAsText;
+    if (control.Properties.Font.Color != platform::clWindowText) {
+      const QColor designed(control.Properties.Font.Color & 0xFF,
+                            (control.Properties.Font.Color >> 8) & 0xFF,
+                            (control.Properties.Font.Color >> 16) & 0xFF);
+      if (widget->palette().color(widget->foregroundRole()) == designed) wanted = kReadsAsMark;
+    }
+    read(name, widget, qobject_cast<const QLabel*>(widget) != nullptr ? 0 : 3, wanted);
+  }
+  return readings;
+}
+
+Reading ReadSalirsPicture(QWidget* window) {
+  auto* salir = window->findChild<QPushButton*>("BtSalir");
+  const QImage button = salir->grab().toImage();
+  const QColor ground = button.pixelColor(4, button.height() / 2);  // inside the frame, left of all
+  QImage picture(salir->iconSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.fill(ground);
+  QPainter painter(&picture);
+  salir->icon().paint(&painter, picture.rect(), Qt::AlignCenter,
+                      salir->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  painter.end();
+  return {"the picture on Salir", StrongestContrast(picture, picture.rect()), kReadsAsMark};
+}

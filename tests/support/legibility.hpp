@@ -1,0 +1,20 @@
+// How legible the shown main window reads, measured from the pixels painted: each text against the
+// ground it stands on.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+struct Reading {
+  std::string what;
+  double contrast;
+  double wanted;  // text 4.5:1; the heading 3:1 in its designed red, as bold text, 4.5:1 otherwise
+};
+
+// Every text of the window: the controls' (inside their frames, where the text stands on the
+// control's own ground), the calendar's month and year on its bar and its line of today.
+std::vector<Reading> ReadEveryText(QWidget* window);
+
+// The picture on Salir, against the button's ground: a mark wants 3:1.
+Reading ReadSalirsPicture(QWidget* window);
