@@ -28,16 +28,17 @@ void Print(const std::vector<Kept>& messages) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(message.line));
 }
 
-// Qt's words on the way, on one line: its warnings, or else the first line of its last word.
+// Qt's words on the way, on one line: its warnings, then the first line of its last word, unless
+// that is only its general advice ("Reinstalling the application may fix this problem").
 [[noreturn]] void CannotOpenTheWindow(const QString& last_word) {
   QStringList said;
   for (const Kept& message : kept) {
     if (message.type != QtDebugMsg && message.type != QtInfoMsg) said << message.text.simplified();
   }
-  const QString reason =
-      said.isEmpty() ? last_word.section(QLatin1Char('\n'), 0, 0) : said.join(QStringLiteral("; "));
+  const QString last = last_word.section(QLatin1Char('\n'), 0, 0).simplified();
+  if (!last.contains(QLatin1String("Reinstalling the application"))) said << last;
   std::fprintf(stderr, "%s: cannot open the window: %s\n", qUtf8Printable(program),
-               qUtf8Printable(reason));
+               qUtf8Printable(said.join(QStringLiteral("; "))));
   std::_Exit(1);  // not abort(): this is no crash, and leaves no core
 }
 

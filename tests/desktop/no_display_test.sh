@@ -16,11 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# run_program VARIABLE=VALUE...: the program with only the variables given (and a runtime folder),
+# run_program VARIABLE=VALUE...: the program with only the variables given (and a runtime folder and
+# a UTF-8 locale, as on any desktop),
 # from a folder of its own; sets `said` and `status`.
 run_program() {
   status=0
-  said=$(cd "$runtime" && env -i HOME="$HOME" PATH="$PATH" XDG_RUNTIME_DIR="$runtime" "$@" \
+  said=$(cd "$runtime" && env -i HOME="$HOME" PATH="$PATH" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "$@" \
          "$program" 2>&1) || status=$?
 }
 

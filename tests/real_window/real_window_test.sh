@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X window, used through the keyboard as a person would: it opens where
 # designed with its own icon and becomes the active window, computes Easter Sunday of 2024, and
-# Alt+S ends it with exit code 0. Screenshots go to the folder given; FORM_BOUNDS prints where the
-# form definition places the window.
+# Alt+S ends it with exit code 0; then the same in several languages. Screenshots go to the folder
+# given; FORM_BOUNDS prints where the form definition places the window.
 #   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES" FORM_BOUNDS
 set -euo pipefail
 program=$1
@@ -68,3 +68,18 @@ window=$(wait_for_window "$pid") || fail "no window on the second start"
 wait_until_active "$window" || fail "the window is not active on the second start"
 xdotool key alt+F4
 expect_clean_exit "$pid" "closing the window"
+
+# The whole job by keys in languages of each kind: day names short or single letters, right to left,
+# other digits. A screenshot of each, for a person to look at.
+for language in es_ES en_US de_DE fi_FI ru_RU ar_EG he_IL; do
+  LANG=$language.UTF-8 "$program" &
+  pid=$!
+  window=$(wait_for_window "$pid") || fail "$language: no window"
+  wait_until_active "$window" || fail "$language: the window is not active"
+  xdotool type --window "$window" --delay 20 2027
+  xdotool key --window "$window" Tab Tab space
+  sleep 0.5
+  import -window "$window" "$screenshots/easter-2027-$language.png"
+  xdotool key --window "$window" alt+s
+  expect_clean_exit "$pid" "Alt+S in $language"
+done
