@@ -12,7 +12,10 @@
 std::unique_ptr<TForm1> ShownMainWindow(benchmark::State& state) {
   auto form = std::make_unique<TForm1>();
   form->Show();
-  if (QTest::qWaitForWindowActive(platform::WindowOf(*form))) return form;
+  if (QTest::qWaitForWindowActive(platform::WindowOf(*form))) {
+    QCoreApplication::processEvents();  // the first activation's handler
+    return form;
+  }
   state.SkipWithError("the window did not become active");
   return nullptr;
 }

@@ -178,7 +178,7 @@ void TMonthCalendar::SetDate(TDate date) {
       wanted > MonthCalendarWidget::LastDate()) {
     throw EDateTimeError("Failed to set calendar date or time");
   }
-  calendar_->setSelectedDate(wanted);
+  calendar_->SelectDate(wanted);
 }
 
 }  // namespace platform

@@ -66,10 +66,11 @@ bool FormWindow::event(QEvent* event) {
       break;
     case QEvent::WindowActivate:
       // The desktop activates the window again after a modal box closes or after the user switches
-      // back from another program; only the first activation is passed on.
+      // back from another program; only the first activation is passed on, once Qt has given the
+      // focus to the first control, so that a screen reader hears what the handler selects there.
       if (!activated_) {
         activated_ = true;
-        emit firstActivated();
+        QMetaObject::invokeMethod(this, &FormWindow::firstActivated, Qt::QueuedConnection);
       }
       break;
     default:

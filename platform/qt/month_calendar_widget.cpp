@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -59,7 +60,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   connect(minute, &QTimer::timeout, this, &MonthCalendarWidget::ReadToday);
   minute->start(std::chrono::minutes{1});
   ReadToday();
-  setSelectedDate(today_);  // Qt keeps it inside the range
+  SelectDate(today_);
   KeepLegible();
   NameParts();
 }
@@ -72,6 +73,17 @@ void MonthCalendarWidget::NameParts() {
                                     std::pair{"qt_calendar_nextmonth", tr("Next month")}}) {
     if (auto* button = findChild<QWidget*>(QLatin1String(arrow))) button->setAccessibleName(name);
   }
+}
+
+// Qt's table of days tells screen readers that its current day has the focus whenever that day
+// changes, though the focus is elsewhere (QTableView::currentChanged does not ask), and a screen
+// reader then reads a whole week aloud while the user is on CALCULAR. A day the program selects
+// is selected without that news; the user's own moves in the table are told as Qt tells them.
+void MonthCalendarWidget::SelectDate(QDate date) {
+  if (Days()->hasFocus()) return setSelectedDate(date);
+  const QSignalBlocker quiet(Days()->selectionModel());
+  setSelectedDate(date);  // Qt keeps it inside the range
+  Days()->viewport()->update();
 }
 
 QAbstractItemView* MonthCalendarWidget::Days() const {

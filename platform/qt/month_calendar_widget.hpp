@@ -23,6 +23,8 @@ class MonthCalendarWidget : public QCalendarWidget {
 
   // The day circled as today, and written in the line under the month.
   QDate Today() const { return today_; }
+  // Selects a day and shows its month, as setSelectedDate does.
+  void SelectDate(QDate date);
 
   // Qt's table of days: the one child whose size the day names and the weeks must fit.
   QAbstractItemView* Days() const;

@@ -57,7 +57,7 @@ class Controls : public testing::Test {
     for (int i = 0; i < 20; ++i)
       form.List->Items().Add(std::to_string(1990 + i));
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(form)));
+    ASSERT_TRUE(WaitUntilActiveAndReady(WindowOf(form)));
   }
   QListWidget* ListWidget() const { return WidgetOf<QListWidget>(*form.List); }
   QCalendarWidget* QtCalendar() const { return WidgetOf<QCalendarWidget>(*form.Calendar); }

@@ -20,6 +20,7 @@
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/widgets.hpp"
 #include "themes.hpp"
+#include "window_driver.hpp"
 
 namespace platform {
 namespace {
@@ -44,7 +45,7 @@ class MonthCalendar : public testing::Test {
     form_ = std::make_unique<CalendarForm>();
     calendar_ = WidgetOf<MonthCalendarWidget>(*form_->Calendar);
     form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*form_)));
+    ASSERT_TRUE(WaitUntilActiveAndReady(WindowOf(*form_)));
   }
 
   // The clock moves to the moment given while the window stays open and active, as at midnight, on

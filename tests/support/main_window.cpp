@@ -26,7 +26,7 @@ void MainWindow::Open(std::chrono::year_month_day today) {
   EasterDay = 0;
   form_ = std::make_unique<TForm1>();
   form_->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  ASSERT_TRUE(WaitUntilActiveAndReady(Window()));
 }
 
 QCalendarWidget* MainWindow::Calendar() const {

@@ -97,6 +97,12 @@ std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action)
   return seen;
 }
 
+bool WaitUntilActiveAndReady(QWidget* window) {
+  if (!QTest::qWaitForWindowActive(window)) return false;
+  QCoreApplication::processEvents();
+  return true;
+}
+
 bool ReactivateLikeADesktop(QWidget* window) {
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);
