@@ -1,5 +1,6 @@
 #include "platform/controls.hpp"
 
+#include <QCommonStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -146,9 +147,10 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
     // The style's close picture in the button's text colour, as desktops draw symbolic icons: the
     // picture of Qt's own styles is a black cross, lost on a dark button (1.8:1 in Adwaita-Dark).
     OnEveryPalette(*button, [button] {
-      QPixmap picture = button->style()
-                            ->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button)
-                            .pixmap(button->iconSize(), button->devicePixelRatioF());
+      QIcon close = button->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button);
+      // Breeze takes its picture from the desktop's icon theme, which may have none: Qt's own then.
+      if (close.isNull()) close = QCommonStyle().standardIcon(QStyle::SP_DialogCloseButton);
+      QPixmap picture = close.pixmap(button->iconSize(), button->devicePixelRatioF());
       QPainter painter(&picture);
       painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
       painter.fillRect(picture.rect(), button->palette().color(button->foregroundRole()));
