@@ -20,6 +20,7 @@ PASCUA_TEST_PACKAGES=(
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
   desktop-file-utils appstream dpkg-dev file lintian man-db  # the installed files and the package
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
+  orca speech-dispatcher speech-dispatcher-espeak-ng  # and the screen reader itself
   xclip                                  # a real paste
   fonts-dejavu-core                      # Debian's default face, which draws the error box's stand-ins
   pmccabe                                # function lengths

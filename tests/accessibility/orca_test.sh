@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The whole job by ear, with Orca, the screen reader of GNOME and other desktops, on a Spanish
+# desktop: Orca speaks through speech-dispatcher (into a silent sound device), and what it says is
+# read from its debug log. Keys only: the year found by the list's own search, Tab to the year box
+# and CALCULAR, Space, Tab to the month and day boxes, a bad year and a year the calendar refuses
+# (each error box's message spoken whole, Return closes it), then Alt+S. The transcript, one
+# utterance a line, goes to the folder given as orca-transcript.txt.
+#   orca_test.sh PROGRAM TRANSCRIPT_FOLDER
+set -euo pipefail
+program=$(realpath "$1")
+folder=$2
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${PASCUA_ORCA_SESSION:-}" ]; then
+  # A D-Bus session of the test's own, which ends with it; the accessibility bus starts inside.
+  PASCUA_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
+fi
+source "$here/../lib/window_checks.sh"
+mkdir -p "$folder"
+transcript="$folder/orca-transcript.txt"
+
+home=$(mktemp -d)
+cleanup() {
+  stop_virtual_desktop
+  rm -rf "$home"
+}
+trap cleanup EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+VIRTUAL_DESKTOP_PIDS+=($!)
+start_virtual_desktop
+
+# speech-dispatcher speaks into ALSA's null device: no sound card is needed.
+mkdir -p "$home/.config/speech-dispatcher"
+printf 'pcm.!default { type null }\n' >"$home/.asoundrc"
+{ cat /etc/speech-dispatcher/speechd.conf; echo 'AudioOutputMethod "alsa"'; } \
+  >"$home/.config/speech-dispatcher/speechd.conf"
+# Started here, in a locale the C library has (a fresh Debian generates none but C): started by
+# Orca in Spanish, it would refuse to.
+HOME=$home LANG=C.UTF-8 speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
+VIRTUAL_DESKTOP_PIDS+=($!)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break; sleep 0.1; done
+log="$home/orca.log"
+HOME=$home LANG=es_ES.UTF-8 orca --debug-file "$log" -e speech >/dev/null 2>&1 &
+VIRTUAL_DESKTOP_PIDS+=($!)
+
+orca_pid=$!
+
+# The program, used by keys only; Orca is given the time to speak after each step.
+keys() {
+  xdotool key --delay 150 "$@"
+  sleep 1.5
+}
+sleep 3  # Orca is up
+LANG=es_ES.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pid=$!
+window=$(wait_for_window "$pid") || fail "no window"
+wait_until_active "$window" || fail "the window is not active"
+sleep 2
+xdotool type --delay 150 2027  # the list's own search
+sleep 1.5
+keys Tab        # the year box
+keys Tab        # CALCULAR
+keys space
+keys Tab        # the month box
+keys Tab        # the day box
+keys shift+Tab shift+Tab shift+Tab  # the year box again
+for typed in abc 1500; do
+  keys ctrl+a
+  xdotool type --delay 100 "$typed"
+  keys Tab space
+  sleep 1
+  keys Return     # closes the error box; the focus is back on CALCULAR
+  keys shift+Tab  # the year box
+done
+keys alt+s
+expect_clean_exit "$pid" "Alt+S"
+
+# Orca writes its log as it goes, and whole when it ends.
+kill "$orca_pid"
+for _ in $(seq 150); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" -e "t" \
+       -e "s/^.*SPEECH OUTPUT: '\(.*\)'$/\1/p" "$log" >"$transcript"
+echo "Orca's transcript: $transcript ($(wc -l <"$transcript") utterances)"
+
+# expect_in_order TEXT...: each text said, one after another.
+line=0
+expect_in_order() {
+  local text found
+  for text in "$@"; do
+    found=$(tail -n +$((line + 1)) "$transcript" | grep -nF -- "$text" | head -n 1 | cut -d: -f1)
+    [ -n "$found" ] || fail "after utterance $line, Orca never said «$text»: $(tr '\n' '|' <"$transcript")"
+    line=$((line + found))
+  done
+}
+this_year=$(date +%Y)
+expect_in_order " Cálculo de la Fecha de Vorlina de un Año" "Años" "71" "$this_year" \
+  "2027" "Año" "CALCULAR"
+# Between Space on CALCULAR and the next Tab: at most one thing about the calendar, no week of days.
+after_space=$(tail -n +$((line + 1)) "$transcript" | sed '/^tab/q')
+[ "$(grep -c '^[0-9]\{1,2\}\.$' <<<"$after_space")" -le 1 ] ||
+  fail "after CALCULAR Orca read the calendar's days: $(tr '\n' '|' <<<"$after_space")"
+expect_in_order " de MARZO" "Día  28" \
+  "'abc' is not a valid integer value." "CALCULAR" \
+  "Failed to set calendar date or time." "CALCULAR"
