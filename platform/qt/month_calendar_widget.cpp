@@ -43,18 +43,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   setFocusPolicy(Qt::ClickFocus);
   Days()->setFocusPolicy(Qt::ClickFocus);
   Days()->viewport()->installEventFilter(this);
-
-  // The line of today goes under the table, in the box layout Qt gives the calendar (checked by a
-  // test), on the table's own ground.
-  if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->addWidget(today_line_);
-  setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Base);
-  today_line_->setObjectName(QStringLiteral("TodayLine"));
-  today_line_->setTextFormat(Qt::PlainText);
-  today_line_->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);  // as the form
-  today_line_->setContentsMargins(6, 1, 0, 3);
-  today_line_->setForegroundRole(QPalette::Text);
-
+  AddTodayLine();
   auto* minute = new QTimer(this);
   minute->setObjectName(QStringLiteral("TodayCheck"));
   connect(minute, &QTimer::timeout, this, &MonthCalendarWidget::ReadToday);
@@ -63,6 +52,19 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   SelectDate(today_);
   KeepLegible();
   NameParts();
+}
+
+// The line of today goes under the table, in the box layout Qt gives the calendar (checked by a
+// test), on the table's own ground.
+void MonthCalendarWidget::AddTodayLine() {
+  if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->addWidget(today_line_);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  today_line_->setObjectName(QStringLiteral("TodayLine"));
+  today_line_->setTextFormat(Qt::PlainText);
+  today_line_->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);  // as the form
+  today_line_->setContentsMargins(6, 1, 0, 3);
+  today_line_->setForegroundRole(QPalette::Text);
 }
 
 // Qt names the month arrows only by their pictures; a screen reader needs words. Qt's object names

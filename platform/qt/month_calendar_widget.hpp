@@ -38,6 +38,7 @@ class MonthCalendarWidget : public QCalendarWidget {
   // Reads today's date from the clock: once a minute, which follows midnight, a clock that is set,
   // a machine that slept and a time zone's odd days alike.
   void ReadToday();
+  void AddTodayLine();
   void ShowTodayLine();
   void NameParts();
   // Fits the table of days to its size: its weeks, and the names of its days.
