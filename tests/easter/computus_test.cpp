@@ -68,30 +68,22 @@ TEST_P(EasterSundayOf, GivesTheExpectedDate) {
   EXPECT_EQ(EasterSunday(GetParam().year), GetParam().easter);
 }
 
+// The years that exercise each step of the computus are proved as it compiles (computus.hpp); these
+// are the rest of the anchors.
+// The years that exercise each step of the computus are proved as it compiles (computus.hpp); these
+// are the other anchors.
 INSTANTIATE_TEST_SUITE_P(
     AnchorYears, EasterSundayOf,
     testing::Values(YearCase{"Year1980", 1980, {4, 6}},   // first row of the year list
-                    YearCase{"Year1954", 1954, {4, 18}},  // epact 25 with golden number 17 raised
-                    YearCase{"Year1981", 1981, {4, 19}},  // epact 24 raised
                     YearCase{"Year2000", 2000, {4, 23}},  // epact 24 raised
                     YearCase{"Year2008", 2008, {3, 23}},  // earliest date within the year list
                     YearCase{"Year2011", 2011, {4, 24}},  // epact 25 with golden number above 11
-                    YearCase{"Year2024", 2024, {3, 31}},  // largest March day
-                    YearCase{"Year2029", 2029, {4, 1}},   // first April day
-                    YearCase{"Year2038", 2038, {4, 25}},  // latest possible date
                     YearCase{"Year2049", 2049, {4, 18}},  // epact 25 with golden number above 11
                     YearCase{"Year2050", 2050, {4, 10}},  // last row of the year list
-                    YearCase{"Year1818", 1818, {3, 22}},  // earliest possible date
                     YearCase{"Year2285", 2285, {3, 22}},  // earliest possible date
                     YearCase{"Year1886", 1886, {4, 25}},  // latest possible date
                     YearCase{"Year1943", 1943, {4, 25}},  // latest possible date
-                    YearCase{"Year9006", 9006, {4, 20}},  // epact sum first negative
-                    YearCase{"Year0", 0, {4, 9}},
-                    YearCase{"YearMinus1", -1, {4, 18}},        // floored: golden number 19
-                    YearCase{"YearMinus2980", -2980, {3, 26}},  // floored: a real date
-                    YearCase{"LastYearBeforeFiveYearsWrap", kLastYearBeforeFiveYearsWrap, {4, 14}},
-                    YearCase{"LargestYear", std::numeric_limits<std::int32_t>::max(), {4, 14}},
-                    YearCase{"SmallestYear", std::numeric_limits<std::int32_t>::min(), {4, 13}}),
+                    YearCase{"LastYearBeforeFiveYearsWrap", kLastYearBeforeFiveYearsWrap, {4, 14}}),
     [](const testing::TestParamInfo<YearCase>& info) { return std::string{info.param.name}; });
 
 TEST(EasterSunday, AgreesWithAnIndependentMethodOverOneWholeCycle) {
