@@ -92,9 +92,12 @@ expect_in_order() {
     line=$((line + found))
   done
 }
+# At start: the caption, the list, and the year selected in it (this year's, where listed). Orca 43
+# counts the list's 71 rows, Orca 47 the 18 on view: the count is Orca's, not checked.
+expect_in_order " Cálculo de la Fecha de Vorlina de un Año" "Años"
 this_year=$(date +%Y)
-expect_in_order " Cálculo de la Fecha de Vorlina de un Año" "Años" "71" "$this_year" \
-  "2027" "Año" "CALCULAR"
+if [ "$this_year" -ge 1980 ] && [ "$this_year" -le 2050 ]; then expect_in_order "$this_year"; fi
+expect_in_order "2027" "Año" "CALCULAR"
 # Between Space on CALCULAR and the next Tab: at most one thing about the calendar, no week of days.
 after_space=$(tail -n +$((line + 1)) "$transcript" | sed '/^tab/q')
 [ "$(grep -c '^[0-9]\{1,2\}\.$' <<<"$after_space")" -le 1 ] ||
