@@ -77,10 +77,11 @@ void MonthCalendarWidget::NameParts() {
   }
 }
 
-// Qt's table of days tells screen readers that its current day has the focus whenever that day
-// changes, though the focus is elsewhere (QTableView::currentChanged does not ask), and a screen
-// reader then reads a whole week aloud while the user is on CALCULAR. A day the program selects
-// is selected without that news; the user's own moves in the table are told as Qt tells them.
+// Qt 6.4's table of days tells screen readers that its current day has the focus whenever that
+// day changes, though the focus is elsewhere (QTableView::currentChanged does not ask; Qt 6.8
+// does), and a screen reader then reads a whole week aloud while the user is on CALCULAR. A day the
+// program selects is selected without that news; the user's own moves in the table are told as Qt
+// tells them.
 void MonthCalendarWidget::SelectDate(QDate date) {
   if (Days()->hasFocus()) return setSelectedDate(date);
   const QSignalBlocker quiet(Days()->selectionModel());

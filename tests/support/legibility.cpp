@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/qt/qt_conversions.hpp"
 #include "themes.hpp"
 #include "ui/Unit1_form.hpp"
 
@@ -29,9 +30,7 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
     }
     double wanted = kReadsAsText;
     if (control.Properties.Font.Color != platform::clWindowText) {
-      const QColor designed(control.Properties.Font.Color & 0xFF,
-                            (control.Properties.Font.Color >> 8) & 0xFF,
-                            (control.Properties.Font.Color >> 16) & 0xFF);
+      const QColor designed = platform::ToQColor(control.Properties.Font.Color);
       if (widget->palette().color(widget->foregroundRole()) == designed) wanted = kReadsAsMark;
     }
     read(name, widget, qobject_cast<const QLabel*>(widget) != nullptr ? 0 : 3, wanted);
