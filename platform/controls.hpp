@@ -52,13 +52,11 @@ class TControl : public TObject {
   bool TabStop() const { return tab_stop_; }
 
   // A hidden control is not drawn, takes no clicks and is skipped by Tab.
-  bool Visible() const;
   void SetVisible(bool visible);
 
  protected:
   TControl(TForm& owner, std::unique_ptr<Native> native, const ControlProperties& properties);
   TForm& Owner() const { return owner_; }
-  const Native& Widget() const { return *native_; }
 
  private:
   TForm& owner_;

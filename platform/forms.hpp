@@ -57,7 +57,7 @@ class TForm : public TObject {
   // Sets the Tab order and sizes the scrollable client area once every control is in place.
   void FinishLoading();
 
-  friend class FormWindow;  // the window behind the form, on the platform's Qt side
+  friend FormWindow* WindowOf(const TForm& form);  // the window, on the platform's Qt side
   std::unique_ptr<FormWindow> window_;
   std::vector<std::unique_ptr<TControl>> controls_;
 };

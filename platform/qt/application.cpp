@@ -21,11 +21,6 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// The face the form definitions name is not on Linux; Liberation Sans has its proportions.
-void SubstituteFonts() {
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
 // Qt's own texts (the OK of the error box, the calendar's tooltips) and the platform's (the line
 // of today under the calendar) in the user's language: Qt's from the translations Qt installs, the
 // platform's from those built into the program. The program's own texts are written in Spanish.
@@ -63,7 +58,8 @@ struct TApplication::QtApplication {
 
 TApplication::TApplication(const char* program_path)
     : qt_(std::make_unique<QtApplication>(program_path)) {
-  SubstituteFonts();
+  // The face the form definitions name is not on Linux; Liberation Sans has its proportions.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   Application = this;
 }
 

@@ -65,10 +65,6 @@ String TControl::Name() const {
   return FromQString(native_->widget->objectName());
 }
 
-bool TControl::Visible() const {
-  return !native_->widget->isHidden();
-}
-
 void TControl::SetVisible(bool visible) {
   native_->widget->setVisible(visible);
 }
@@ -176,8 +172,7 @@ TDate TMonthCalendar::Date() const {
 
 void TMonthCalendar::SetDate(TDate date) {
   const QDate wanted = date.ok() ? ToQDate(date) : QDate();
-  if (!wanted.isValid() || wanted < MonthCalendarWidget::FirstDate() ||
-      wanted > MonthCalendarWidget::LastDate()) {
+  if (!wanted.isValid() || wanted < calendar_->minimumDate() || wanted > calendar_->maximumDate()) {
     throw EDateTimeError("Failed to set calendar date or time");
   }
   calendar_->SelectDate(wanted);

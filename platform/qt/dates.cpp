@@ -1,6 +1,6 @@
 #include "platform/dates.hpp"
 
-#include <QDateTime>
+#include <QDate>
 
 #include "platform/qt/qt_conversions.hpp"
 
@@ -8,28 +8,20 @@ namespace platform {
 
 namespace {
 
-using namespace std::chrono;
-
-std::optional<TLocalTime> fixed_now;
+std::optional<TDate> fixed_today;
 
 }  // namespace
 
 TDate Date() {
-  if (fixed_now) return TDate{floor<days>(*fixed_now)};
-  return FromQDate(QDate::currentDate());
+  return fixed_today ? *fixed_today : FromQDate(QDate::currentDate());
 }
 
 int CurrentYear() {
   return static_cast<int>(Date().year());
 }
 
-void SetNowForTesting(std::optional<TLocalTime> now) {
-  fixed_now = now;
-}
-
 void SetTodayForTesting(std::optional<TDate> today) {
-  if (!today) return SetNowForTesting(std::nullopt);
-  SetNowForTesting(local_days{*today} + hours{12});
+  fixed_today = today;
 }
 
 }  // namespace platform

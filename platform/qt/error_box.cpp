@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -15,21 +16,17 @@ constexpr QChar kEllipsis(0x2026);
 constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 
-QString ShortenedForTheBox(const QString& message) {
-  if (message.size() <= kLongestMessageShown) return message;
-  qsizetype head = kLongestMessageShown / 2;
-  qsizetype tail_start = message.size() - kLongestMessageShown / 2;
-  if (message.at(head - 1).isHighSurrogate()) --head;  // keep surrogate pairs whole
-  if (message.at(tail_start).isLowSurrogate()) ++tail_start;
-  return message.first(head) + kEllipsis + message.sliced(tail_start);
-}
-
-// A message ends with a full stop in the box unless it already ends in a character that sorts at
-// or before "."; this is what a screen reader reads.
+// What a screen reader reads: the message, ending with a full stop unless it already ends in a
+// character that sorts at or before "."; a long one cut down to its beginning and its end.
 QString ErrorBoxText(const QString& message) {
   QString text = message;
   if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
-  return ShortenedForTheBox(text);
+  if (text.size() <= kLongestMessageShown) return text;
+  qsizetype head = kLongestMessageShown / 2;
+  qsizetype tail_start = text.size() - kLongestMessageShown / 2;
+  if (text.at(head - 1).isHighSurrogate()) --head;  // keep surrogate pairs whole
+  if (text.at(tail_start).isLowSurrogate()) ++tail_start;
+  return text.first(head) + kEllipsis + text.sliced(tail_start);
 }
 
 // Characters that would break the sentence into lines, turn it around or hide in it, as visible
@@ -37,31 +34,12 @@ QString ErrorBoxText(const QString& message) {
 // any other control or format character (directional marks, zero-width spaces, byte order marks) as
 // "�". Qt's elision takes one of the controls, U+009C, for the separator of alternative texts
 // and shows only the first; none reaches it.
-char32_t StandIn(char32_t c) {
-  if (c == '\n' || c == '\r' || c == 0x85 || c == QChar::LineSeparator ||
-      c == QChar::ParagraphSeparator) {
-    return 0x21B5;
-  }
-  if (c == '\t') return 0x2192;
-  const auto category = QChar::category(c);
-  if (category == QChar::Other_Control || category == QChar::Other_Format) {
-    return QChar::ReplacementCharacter;
-  }
-  return c;
-}
-
-QString WithVisibleStandIns(const QString& text) {
-  QString shown;
-  shown.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char32_t c = text.at(i).unicode();
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-      ++i;
-    }
-    shown.append(QChar::fromUcs4(StandIn(c)));
-  }
-  return shown;
+QString WithVisibleStandIns(QString text) {
+  static const QRegularExpression line_breaks(QStringLiteral("[\\n\\r\\x{85}\\x{2028}\\x{2029}]"));
+  static const QRegularExpression invisible(QStringLiteral("[\\p{Cc}\\p{Cf}]"));
+  text.replace(line_breaks, QString(QChar(0x21B5)));
+  text.replace(QLatin1Char('\t'), QChar(0x2192));
+  return text.replace(invisible, QString(QChar::ReplacementCharacter));
 }
 
 // A word too wide for the box keeps its beginning and its end, with "…" between, so that the box
@@ -90,20 +68,17 @@ QString ShownInTheBox(const QString& text, const QFontMetrics& metrics) {
          kPopDirectionalIsolate + WithVisibleStandIns(text.sliced(close));
 }
 
-// The box's rich text: characters exactly as given, blanks kept, laid out left to right as the
-// English sentence it is.
-QString LeftToRight(const QString& text) {
-  return QStringLiteral("<p dir=\"ltr\" style=\"white-space: pre-wrap\">") + text.toHtmlEscaped() +
-         QStringLiteral("</p>");
-}
-
 }  // namespace
 
 void ShowErrorBox(const QString& title, const QString& message, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
   box.setLayoutDirection(QLocale().textDirection());
   const QString text = ErrorBoxText(message);
-  const QString shown = LeftToRight(ShownInTheBox(text, box.fontMetrics()));
+  // Rich text, for the characters exactly as given, blanks kept, left to right as the English
+  // sentence it is.
+  const QString shown = QStringLiteral("<p dir=\"ltr\" style=\"white-space: pre-wrap\">") +
+                        ShownInTheBox(text, box.fontMetrics()).toHtmlEscaped() +
+                        QStringLiteral("</p>");
   box.setTextFormat(Qt::RichText);
   box.setText(shown);
   // A screen reader reads the message itself, without the stand-ins and marks added for the eye.

@@ -9,15 +9,11 @@
 
 namespace platform {
 
-class TForm;
-
 class FormWindow : public QScrollArea {
   Q_OBJECT
 
  public:
   FormWindow();
-
-  static FormWindow* Of(const TForm& form);
 
   // The widget the controls sit on; it keeps them at the top left whatever the window's size.
   QWidget* Client() const { return widget(); }

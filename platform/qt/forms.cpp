@@ -9,7 +9,7 @@
 
 namespace platform {
 
-FormWindow* FormWindow::Of(const TForm& form) {
+FormWindow* WindowOf(const TForm& form) {
   return form.window_.get();
 }
 
@@ -46,10 +46,8 @@ void TForm::ApplyProperties(const FormProperties& properties) {
 
 void TForm::FinishLoading() {
   std::vector<TControl*> tab_stops;
-  QRect extent;
   for (const auto& control : controls_) {
     if (control->TabStop()) tab_stops.push_back(control.get());
-    extent |= WidgetOf(*control)->geometry();
   }
   std::stable_sort(tab_stops.begin(), tab_stops.end(),
                    [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
@@ -57,6 +55,7 @@ void TForm::FinishLoading() {
     QWidget::setTabOrder(WidgetOf(*tab_stops[i - 1]), WidgetOf(*tab_stops[i]));
   }
   // The client area reaches to the controls' far edges; a smaller window scrolls.
+  const QRect extent = window_->Client()->childrenRect();
   window_->Client()->resize(extent.right() + 1, extent.bottom() + 1);
 }
 

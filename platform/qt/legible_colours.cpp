@@ -12,6 +12,12 @@ namespace platform {
 
 namespace {
 
+// Contrast ratios, from 1 (the same) to 21 (black on white): text wants at least 4.5, bold text and
+// marks 3. Antialiased edges of small glyphs come out lighter than their ink: ink for text aims
+// higher.
+constexpr double kMarkContrast = 3.0;
+constexpr double kInkContrast = 4.5 + 1.0;
+
 // Relative luminance of an sRGB colour.
 double Luminance(const QColor& colour) {
   const auto linear = [](double channel) {
@@ -29,6 +35,12 @@ QColor Blend(const QColor& from, const QColor& to, double share_of_to) {
                 mix(from.blue(), to.blue()));
 }
 
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double first = Luminance(a);
+  const double second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 // The first of the colours that reads at `wanted` against the ground; the last if none does.
 QColor FirstThatReads(std::initializer_list<QColor> colours, const QColor& ground, double wanted) {
   for (const QColor& colour : colours) {
@@ -36,9 +48,6 @@ QColor FirstThatReads(std::initializer_list<QColor> colours, const QColor& groun
   }
   return *(colours.end() - 1);
 }
-
-// Antialiased edges of small glyphs come out lighter than their ink: ink for text aims higher.
-constexpr double kInkContrast = kTextContrast + 1.0;
 
 QColor LegibleInk(const QColor& designed, const QColor& ground) {
   if (ContrastRatio(designed, ground) >= kMarkContrast) return designed;
@@ -66,12 +75,6 @@ class PaletteFollower : public QObject {
 };
 
 }  // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double first = Luminance(a);
-  const double second = Luminance(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 void OnEveryPalette(QWidget& widget, const std::function<void()>& apply) {
   apply();

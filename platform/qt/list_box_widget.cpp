@@ -21,7 +21,6 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     if (colours != palette()) setPalette(colours);
   });
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-    ++selection_changes_;
     if (!selectedItems().isEmpty()) emit userSelected();
   });
 }
@@ -37,14 +36,12 @@ void ListBoxWidget::SelectRowQuietly(int row) {
   }
 }
 
+// A click on the row that is already selected changes nothing, yet it is a selection too.
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
-  const unsigned changes_before = selection_changes_;
-  QListWidget::mousePressEvent(event);
-  // A click on the row that is already selected changes nothing, yet it is a selection too.
   const QListWidgetItem* clicked = itemAt(event->position().toPoint());
-  if (selection_changes_ == changes_before && clicked != nullptr && clicked->isSelected()) {
-    emit userSelected();
-  }
+  const bool was_selected = clicked != nullptr && clicked->isSelected();
+  QListWidget::mousePressEvent(event);
+  if (was_selected && clicked->isSelected()) emit userSelected();
 }
 
 // Space, Return and Enter choose the current row, as a click does: the row selected at the start

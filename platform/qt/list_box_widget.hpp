@@ -22,9 +22,6 @@ class ListBoxWidget : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  unsigned selection_changes_ = 0;  // how many times the user has changed the selection
 };
 
 }  // namespace platform

@@ -21,17 +21,10 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int kDaysPerWeek = 7;
-constexpr int kLastWeek = 6;  // row 0 of the table holds the day names
-
-}  // namespace
-
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
     : QCalendarWidget(parent), today_line_(new QLabel(this)) {
-  setDateRange(FirstDate(), LastDate());
-  setVerticalHeaderFormat(NoVerticalHeader);  // no week numbers
+  setDateRange(QDate(1582, 10, 15), QDate(9999, 12, 31));  // from the first Gregorian day
+  setVerticalHeaderFormat(NoVerticalHeader);               // no week numbers
   setSelectionMode(SingleSelection);
   // Weekends in plain text, as the rest of the week: Qt's red is too faint on white and on dark
   // themes alike.
@@ -89,7 +82,7 @@ void MonthCalendarWidget::SelectDate(QDate date) {
   Days()->viewport()->update();
 }
 
-QAbstractItemView* MonthCalendarWidget::Days() const {
+QTableView* MonthCalendarWidget::Days() const {
   return findChild<QTableView*>();
 }
 
@@ -172,7 +165,7 @@ void MonthCalendarWidget::KeepLegible() {
 }
 
 void MonthCalendarWidget::FitTheTable() {
-  auto* days = qobject_cast<QTableView*>(Days());
+  QTableView* days = Days();
   // Every week whole in any style: the weeks take no more height than their text needs (some
   // styles ask for more than the designed box holds).
   days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
@@ -180,7 +173,7 @@ void MonthCalendarWidget::FitTheTable() {
   // (a margin of the style's focus frame and a pixel on each side); single letters where one does
   // not (Spanish "dom", English "Wed", Arabic and Persian names).
   int narrowest = days->viewport()->width();
-  for (int column = 0; column < kDaysPerWeek; ++column) {
+  for (int column = 0; column < days->model()->columnCount(); ++column) {
     narrowest = std::min(narrowest, days->columnWidth(column));
   }
   const qreal room = narrowest - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
@@ -192,7 +185,8 @@ void MonthCalendarWidget::FitTheTable() {
   setHorizontalHeaderFormat(fits ? ShortDayNames : SingleLetterDayNames);
   // Where even that is more than the designed height holds (very large text), the calendar grows
   // downward by just what is missing.
-  const int missing = days->rowViewportPosition(kLastWeek) + days->rowHeight(kLastWeek) -
+  const int last_week = days->model()->rowCount() - 1;
+  const int missing = days->rowViewportPosition(last_week) + days->rowHeight(last_week) -
                       days->viewport()->height();
   if (missing > 0) resize(width(), height() + missing);
 }

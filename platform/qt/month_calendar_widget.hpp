@@ -7,8 +7,8 @@
 #include <QCalendarWidget>
 #include <QDate>
 
-class QAbstractItemView;
 class QLabel;
+class QTableView;
 
 namespace platform {
 
@@ -18,16 +18,13 @@ class MonthCalendarWidget : public QCalendarWidget {
  public:
   explicit MonthCalendarWidget(QWidget* parent);
 
-  static QDate FirstDate() { return QDate(1582, 10, 15); }  // the first Gregorian day
-  static QDate LastDate() { return QDate(9999, 12, 31); }
-
   // The day circled as today, and written in the line under the month.
   QDate Today() const { return today_; }
   // Selects a day and shows its month, as setSelectedDate does.
   void SelectDate(QDate date);
 
   // Qt's table of days: the one child whose size the day names and the weeks must fit.
-  QAbstractItemView* Days() const;
+  QTableView* Days() const;
 
  protected:
   void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;

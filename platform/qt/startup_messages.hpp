@@ -8,18 +8,16 @@
 
 namespace platform {
 
-// From its construction, before the application object's, Qt's messages are kept in memory. A
-// fatal one ends the program as said above. Where QT_FATAL_WARNINGS makes a warning fatal, warnings
-// are passed on at once, so that the one that ends the program is printed.
+// Keeps Qt's messages in memory from its construction, before the application object's. Where
+// QT_FATAL_WARNINGS makes a warning fatal, warnings pass on at once, so that the one that ends the
+// program is printed.
 class StartupMessages {
  public:
   explicit StartupMessages(const QString& program_name);
-  StartupMessages(const StartupMessages&) = delete;
-  StartupMessages& operator=(const StartupMessages&) = delete;
+  Q_DISABLE_COPY_MOVE(StartupMessages)
 
-  // The application object stands. Without a screen to show a window on, the program ends as said
-  // above; otherwise what was kept is printed as Qt would have printed it, and Qt's own handling
-  // comes back.
+  // The application object stands: without a screen the program ends as said above; otherwise
+  // what was kept is printed as Qt would have printed it, and Qt's own handling comes back.
   void ApplicationStarted();
 };
 

@@ -23,8 +23,6 @@ Widget* WidgetOf(const TControl& control) {
 }
 
 // The form's top-level window.
-inline FormWindow* WindowOf(const TForm& form) {
-  return FormWindow::Of(form);
-}
+FormWindow* WindowOf(const TForm& form);
 
 }  // namespace platform

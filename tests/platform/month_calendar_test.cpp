@@ -27,37 +27,32 @@ namespace {
 
 using namespace std::chrono;
 
-TLocalTime At(year_month_day day, milliseconds time_of_day) {
-  return local_days{day} + time_of_day;
-}
-
 // A form holding the calendar where the program's window holds it, built from a definition as the
 // program builds its own, and shown: the calendar is never a window of its own.
 class MonthCalendar : public testing::Test {
  protected:
   void TearDown() override {
     form_.reset();
-    SetNowForTesting(std::nullopt);
+    SetTodayForTesting(std::nullopt);
   }
 
-  void Open(TLocalTime now) {
-    SetNowForTesting(now);
+  void Open(year_month_day today) {
+    SetTodayForTesting(today);
     form_ = std::make_unique<CalendarForm>();
     calendar_ = WidgetOf<MonthCalendarWidget>(*form_->Calendar);
     form_->Show();
     ASSERT_TRUE(WaitUntilActiveAndReady(WindowOf(*form_)));
   }
 
-  // The clock moves to the moment given while the window stays open and active, as at midnight, on
-  // a clock set by hand or by the network, or after a suspend. The calendar reads the clock once a
+  // The clock moves to another day while the window stays open and active, as at midnight, on a
+  // clock set by hand or by the network, or after a suspend. The calendar reads the clock once a
   // minute; the test makes its minutes short.
-  void ClockMovesTo(TLocalTime now) {
-    SetNowForTesting(now);
+  void ClockMovesTo(year_month_day day) {
+    SetTodayForTesting(day);
     auto* minute = calendar_->findChild<QTimer*>("TodayCheck");
     ASSERT_NE(minute, nullptr);
     ASSERT_EQ(minute->intervalAsDuration(), std::chrono::minutes{1});
     minute->start(std::chrono::milliseconds{5});
-    const year_month_day day{floor<days>(now)};
     const QDate today(int(day.year()), unsigned(day.month()), unsigned(day.day()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return calendar_->Today() == today; }, 2000));
     minute->start(std::chrono::minutes{1});
@@ -72,27 +67,26 @@ class MonthCalendar : public testing::Test {
 };
 
 TEST_F(MonthCalendar, TodayFollowsTheClockWhileTheWindowStaysOpen) {
-  Open(At(2025y / June / 15, 23h + 59min + 59s));
+  Open(2025y / June / 15);
   calendar_->setSelectedDate(QDate(2025, 6, 10));
   EXPECT_EQ(calendar_->Today(), QDate(2025, 6, 15));
   EXPECT_EQ(TodayLine(), "Hoy: 15/6/25");
   const struct {
     const char* what;
-    TLocalTime now;
+    year_month_day day;
     const char* line;
   } moves[] = {
-      {"midnight", At(2025y / June / 16, 1s), "Hoy: 16/6/25"},
-      {"a clock set three days on", At(2025y / June / 19, 9h), "Hoy: 19/6/25"},
-      {"a clock set back", At(2025y / June / 17, 9h), "Hoy: 17/6/25"},
+      {"midnight", 2025y / June / 16, "Hoy: 16/6/25"},
+      {"a clock set three days on", 2025y / June / 19, "Hoy: 19/6/25"},
+      {"a clock set back", 2025y / June / 17, "Hoy: 17/6/25"},
   };
-  for (const auto& [what, now, line] : moves) {
-    ClockMovesTo(now);
+  for (const auto& [what, day, line] : moves) {
+    ClockMovesTo(day);
     EXPECT_EQ(TodayLine(), line) << what;
   }
   EXPECT_EQ(calendar_->selectedDate(), QDate(2025, 6, 10)) << "the user's choice stays";
 }
 
-// Qt's short day names where all seven fit their columns in the shown window, its single letters
 // Qt's short day names wherever all seven fit the shown table's columns, as Qt's item views lay
 // text out (the style's focus frame margin and a pixel on each side of a cell); its single letters
 // wherever one does not.
@@ -113,7 +107,7 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
   const QLocale before;
   for (const auto& [name, expected] : cases) {
     QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    Open(At(2025y / June / 15, 9h));
+    Open(2025y / June / 15);
     QTest::qWait(0);  // the table is fitted once laid out
     const auto* days = QtCalendar()->findChild<QTableView*>();
     int narrowest = days->viewport()->width();
@@ -182,7 +176,7 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
   // The pixels that the circle around today changes: today moved off the month, and back.
   QRect TodayCircle(QImage& with, QImage& without) {
     with = Painted();
-    ClockMovesTo(At(2030y / January / 1, 9h));
+    ClockMovesTo(2030y / January / 1);
     without = Painted();
     QRect changed;
     for (int y = 0; y < with.height(); ++y) {
@@ -197,7 +191,7 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
 };
 
 TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
-  Open(At(2025y / June / 15, 9h));
+  Open(2025y / June / 15);
   const QImage image = Painted();
   for (const QRect& cell : Cells()) {
     EXPECT_GE(StrongestContrast(image, cell.adjusted(1, 1, -1, -1)), kReadsAsText)
@@ -209,7 +203,7 @@ TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
 
 TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
   for (const QDate selected : {QDate(2025, 6, 10), QDate(2025, 6, 15)}) {
-    Open(At(2025y / June / 15, 9h));
+    Open(2025y / June / 15);
     calendar_->setSelectedDate(selected);
     QImage with, without;
     const QRect circle = TodayCircle(with, without);
