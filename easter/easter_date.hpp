@@ -8,10 +8,8 @@ namespace easter {
 struct EasterDate {
   std::int32_t month;  // 3 for March, 4 for April
   std::int32_t day;    // day of that month
-};
 
-constexpr bool operator==(EasterDate a, EasterDate b) noexcept {
-  return a.month == b.month && a.day == b.day;
-}
+  friend constexpr bool operator==(const EasterDate&, const EasterDate&) = default;
+};
 
 }  // namespace easter

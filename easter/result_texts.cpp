@@ -19,24 +19,16 @@ std::string MonthName(std::int32_t month) {
 }
 
 std::string DayText(std::int32_t day) {
-  std::string text{kDayPrefix};
-  text += std::to_string(day);
-  return text;
+  return std::string(kDayPrefix) + std::to_string(day);
 }
 
 std::string MonthText(std::int32_t month) {
-  std::string text{kMonthPrefix};
-  text += MonthName(month);
-  return text;
+  return std::string(kMonthPrefix) + MonthName(month);
 }
 
 std::string CalendarDateText(std::int32_t day, std::int32_t month, std::string_view year_text) {
-  std::string text = std::to_string(day);
-  text += kCalendarDateSeparator;
-  text += std::to_string(month);
-  text += kCalendarDateSeparator;
-  text += year_text;
-  return text;
+  return std::to_string(day) + kCalendarDateSeparator + std::to_string(month) +
+         kCalendarDateSeparator + std::string(year_text);
 }
 
 }  // namespace easter

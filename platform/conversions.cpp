@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -28,12 +29,10 @@ enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 DateOrder DateOrderOf(std::string_view short_date_format) {
   const std::size_t first = short_date_format.find_first_of("dDmMyY");
   if (first == std::string_view::npos) return DateOrder::MonthDayYear;
-  switch (short_date_format[first]) {
+  switch (std::tolower(static_cast<unsigned char>(short_date_format[first]))) {
     case 'd':
-    case 'D':
       return DateOrder::DayMonthYear;
     case 'y':
-    case 'Y':
       return DateOrder::YearMonthDay;
     default:
       return DateOrder::MonthDayYear;

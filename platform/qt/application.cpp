@@ -87,7 +87,7 @@ int TApplication::Run() {
 }
 
 String TApplication::Title() const {
-  return title_.empty() ? FromQString(QApplication::applicationName()) : title_;
+  return title_.empty() ? QApplication::applicationName().toStdString() : title_;
 }
 
 void TApplication::SetTitle(std::string_view title) {

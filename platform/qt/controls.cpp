@@ -62,7 +62,7 @@ TControl::TControl(TForm& owner, std::unique_ptr<Native> native,
 TControl::~TControl() = default;
 
 String TControl::Name() const {
-  return FromQString(native_->widget->objectName());
+  return native_->widget->objectName().toStdString();
 }
 
 void TControl::SetVisible(bool visible) {
@@ -96,7 +96,7 @@ String TStrings::operator[](int index) const {
   if (row == nullptr) {
     throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
   }
-  return FromQString(row->text());
+  return row->text().toStdString();
 }
 
 TListBox::TListBox(TForm& owner, const ControlProperties& properties)
@@ -122,7 +122,7 @@ TEdit::TEdit(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<QLineEdit>(owner), properties) {}
 
 String TEdit::Text() const {
-  return FromQString(WidgetOf<QLineEdit>(*this)->text());
+  return WidgetOf<QLineEdit>(*this)->text().toStdString();
 }
 
 void TEdit::SetText(const String& text) {

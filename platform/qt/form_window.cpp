@@ -58,23 +58,14 @@ void FormWindow::KeepOnScreen() {
 }
 
 bool FormWindow::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-      FitOuterSize();
-      break;
-    case QEvent::WindowActivate:
-      // The desktop activates the window again after a modal box closes or after the user switches
-      // back from another program; only the first activation is passed on, once Qt has given the
-      // focus to the first control, so that a screen reader hears what the handler selects there.
-      if (!activated_) {
-        activated_ = true;
-        QMetaObject::invokeMethod(this, &FormWindow::firstActivated, Qt::QueuedConnection);
-      }
-      break;
-    default:
-      break;
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) FitOuterSize();
+  // The desktop activates the window again after a modal box closes or after the user switches
+  // back from another program; only the first activation is passed on, once Qt has given the focus
+  // to the first control, so that a screen reader hears what the handler selects there.
+  if (type == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    QMetaObject::invokeMethod(this, &FormWindow::firstActivated, Qt::QueuedConnection);
   }
   return QScrollArea::event(event);
 }

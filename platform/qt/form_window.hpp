@@ -18,8 +18,7 @@ class FormWindow : public QScrollArea {
   // The widget the controls sit on; it keeps them at the top left whatever the window's size.
   QWidget* Client() const { return widget(); }
 
-  // The colour the controls stand on. A system colour is a role of the theme's palette, so that a
-  // theme switched while the program runs reaches the window too.
+  // The colour the controls stand on; a system colour follows the theme (PaletteRoleOf).
   void SetBackground(TColor color);
 
   // The size of the whole window, frame included. Where the desktop draws a frame, its size is

@@ -115,41 +115,27 @@ void MonthCalendarWidget::paintCell(QPainter* painter, const QRect& rect, QDate 
 // The table of days is laid out after the calendar is made, and again whenever it changes size;
 // its columns and rows have their sizes once the event loop comes round.
 bool MonthCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == Days()->viewport()) FitTheTableLater();
+  if (event->type() == QEvent::Resize && watched == Days()->viewport())
+    QTimer::singleShot(0, this, &MonthCalendarWidget::FitTheTable);
   return QCalendarWidget::eventFilter(watched, event);
-}
-
-void MonthCalendarWidget::FitTheTableLater() {
-  QTimer::singleShot(0, this, &MonthCalendarWidget::FitTheTable);
 }
 
 void MonthCalendarWidget::changeEvent(QEvent* event) {
   QCalendarWidget::changeEvent(event);
-  switch (event->type()) {
-    case QEvent::FontChange: {
-      QFont bold = font();
-      bold.setBold(true);
-      today_line_->setFont(bold);
-      FitTheTableLater();
-      break;
-    }
-    case QEvent::StyleChange:
-      FitTheTableLater();
-      break;
-    case QEvent::LocaleChange:
-      ShowTodayLine();
-      FitTheTableLater();
-      break;
-    case QEvent::LanguageChange:
-      NameParts();
-      ShowTodayLine();
-      break;
-    case QEvent::PaletteChange:  // the theme changed, or this calendar's own colours did
-      KeepLegible();
-      break;
-    default:
-      break;
+  const QEvent::Type change = event->type();
+  if (change == QEvent::FontChange) {
+    QFont bold = font();
+    bold.setBold(true);
+    today_line_->setFont(bold);
   }
+  if (change == QEvent::FontChange || change == QEvent::StyleChange ||
+      change == QEvent::LocaleChange) {
+    QTimer::singleShot(0, this, &MonthCalendarWidget::FitTheTable);
+  }
+  if (change == QEvent::LocaleChange || change == QEvent::LanguageChange) ShowTodayLine();
+  if (change == QEvent::LanguageChange) NameParts();
+  // The theme changed, or this calendar's own colours did.
+  if (change == QEvent::PaletteChange) KeepLegible();
 }
 
 void MonthCalendarWidget::KeepLegible() {

@@ -40,7 +40,6 @@ class MonthCalendarWidget : public QCalendarWidget {
   void NameParts();
   // Fits the table of days to its size: its weeks, and the names of its days.
   void FitTheTable();
-  void FitTheTableLater();
   void KeepLegible();
 
   QLabel* today_line_;

@@ -1,7 +1,5 @@
 #include "platform/qt/qt_conversions.hpp"
 
-#include <QGuiApplication>
-
 namespace platform {
 
 std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color) {
@@ -16,7 +14,6 @@ std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color) {
 }
 
 QColor ToQColor(TColor color) {
-  if (const auto role = PaletteRoleOf(color)) return QGuiApplication::palette().color(*role);
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
 }

@@ -18,10 +18,6 @@ inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string FromQString(const QString& text) {
-  return text.toStdString();
-}
-
 inline QDate ToQDate(TDate date) {
   return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
                static_cast<int>(static_cast<unsigned>(date.day())));
@@ -37,7 +33,7 @@ inline TDate FromQDate(QDate date) {
 // as it changes; none for a plain colour.
 std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color);
 
-// A plain colour as it is; a system colour as the theme gives it now.
+// A plain colour; a system colour is a role of the palette instead (PaletteRoleOf).
 QColor ToQColor(TColor color);
 
 // The font with its pixel height; faces missing on Linux are substituted by the application.
