@@ -56,16 +56,17 @@ QString WithWordsThatFit(const QString& text, const QFontMetrics& metrics, int r
 // quoted text, which the messages take from the user: at most kMostQuotedLines lines of it, and
 // isolated (U+2068 ... U+2069), so that no letter of a right-to-left script in it turns the
 // sentence around it.
-QString ShownInTheBox(const QString& text, const QFontMetrics& metrics) {
+QString ShownInTheBox(const QString& message, const QFontMetrics& metrics) {
   const int room = metrics.averageCharWidth() * kWidestWord;
+  const QString text = WithVisibleStandIns(message);
   const qsizetype open = text.indexOf(QLatin1Char('\''));
   const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
-  if (open < 0 || close <= open) return WithWordsThatFit(WithVisibleStandIns(text), metrics, room);
-  QString quoted = WithVisibleStandIns(text.sliced(open + 1, close - open - 1));
+  if (open < 0 || close <= open) return WithWordsThatFit(text, metrics, room);
+  QString quoted = text.sliced(open + 1, close - open - 1);
   quoted = metrics.elidedText(quoted, Qt::ElideMiddle, kMostQuotedLines * room);
   quoted = WithWordsThatFit(quoted, metrics, room);
-  return WithVisibleStandIns(text.first(open + 1)) + kFirstStrongIsolate + quoted +
-         kPopDirectionalIsolate + WithVisibleStandIns(text.sliced(close));
+  return text.first(open + 1) + kFirstStrongIsolate + quoted + kPopDirectionalIsolate +
+         text.sliced(close);
 }
 
 }  // namespace
