@@ -137,6 +137,46 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
   QLocale::setDefault(before);
 }
 
+// A font changed while the calendar is shown, here one that spaces its letters wider at the same
+// height (the table keeps its size): the day names are fitted to it again, and the line of today
+// takes it, in bold.
+TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));  // "Mo." fits the designed font
+  Open(2027y / March / 1);
+  QLocale::setDefault(before);
+  QTest::qWait(0);
+  ASSERT_EQ(QtCalendar()->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+
+  QFont spaced = calendar_->font();
+  spaced.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+  calendar_->setFont(spaced);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return QtCalendar()->horizontalHeaderFormat() == QCalendarWidget::SingleLetterDayNames;
+      },
+      1000))
+      << "\"Mo.\" spaced 6 pixels apart is wider than its column";
+  const QFont today_font = calendar_->findChild<QLabel*>("TodayLine")->font();
+  EXPECT_EQ(today_font.letterSpacing(), 6);
+  EXPECT_TRUE(today_font.bold());
+}
+
+// A locale given to the shown calendar: its line of today writes the date the locale's way, and
+// its day names are fitted again (German "Mo." fits where Spanish "dom" does not).
+TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
+  Open(2027y / March / 1);
+  QTest::qWait(0);
+  ASSERT_EQ(QtCalendar()->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
+  ASSERT_EQ(TodayLine(), "Hoy: 1/3/27");
+
+  calendar_->setLocale(QLocale(QStringLiteral("de_DE")));
+  EXPECT_EQ(TodayLine(), "Hoy: 01.03.27");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QtCalendar()->horizontalHeaderFormat() == QCalendarWidget::ShortDayNames; },
+      1000));
+}
+
 // Painted colours, in a light and a dark theme.
 struct Theme {
   const char* name;
@@ -199,6 +239,22 @@ TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
   }
   const QLabel* line = calendar_->findChild<QLabel*>("TodayLine");
   EXPECT_GE(StrongestContrast(image, line->geometry()), kReadsAsText);
+}
+
+// The theme switched while the calendar is shown, from the other one of the two.
+TEST_P(MonthCalendarIn, DaysReadAtTextContrastAfterTheThemeSwitchesWhileShown) {
+  const QPalette theme = QApplication::palette();
+  const bool dark = theme.color(QPalette::Base).lightnessF() < 0.5;
+  QApplication::setPalette(dark ? QApplication::style()->standardPalette() : DarkPalette());
+  Open(2025y / June / 15);
+  calendar_->setSelectedDate(QDate(2025, 6, 10));
+  QApplication::setPalette(theme);
+  QTest::qWait(20);  // the switch reaches the calendar, then it repaints
+  const QImage image = Painted();
+  for (const QRect& cell : Cells()) {
+    EXPECT_GE(StrongestContrast(image, cell.adjusted(1, 1, -1, -1)), kReadsAsText)
+        << "cell at " << cell.x() << "," << cell.y();
+  }
 }
 
 TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
