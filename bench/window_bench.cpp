@@ -13,7 +13,7 @@ std::unique_ptr<TForm1> ShownMainWindow(benchmark::State& state) {
   auto form = std::make_unique<TForm1>();
   form->Show();
   if (QTest::qWaitForWindowActive(platform::WindowOf(*form))) {
-    QCoreApplication::processEvents();  // the first activation's handler
+    QCoreApplication::processEvents();  // what activation brings: the focus, and its news
     return form;
   }
   state.SkipWithError("the window did not become active");

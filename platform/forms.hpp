@@ -36,7 +36,8 @@ class TForm : public TObject {
   // Closes the window; closing the application's main form ends the program.
   void Close();
 
-  // Raised once per run, when the window first becomes the active window.
+  // Raised once per run, when the window is first shown, before it reaches the screen, whether or
+  // not the desktop then makes it the active window.
   TNotifyEvent OnActivate;
 
  protected:

@@ -60,12 +60,14 @@ void FormWindow::KeepOnScreen() {
 bool FormWindow::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) FitOuterSize();
-  // The desktop activates the window again after a modal box closes or after the user switches
-  // back from another program; only the first activation is passed on, once Qt has given the focus
-  // to the first control, so that a screen reader hears what the handler selects there.
-  if (type == QEvent::WindowActivate && !activated_) {
-    activated_ = true;
-    QMetaObject::invokeMethod(this, &FormWindow::firstActivated, Qt::QueuedConnection);
+  // A desktop may never activate a window started from a terminal (no window manager,
+  // focus-stealing prevention, some Wayland compositors), so the form's one activation comes with
+  // its first show, as it does for a program's main window on the platform the form describes. Qt
+  // sends Show before the window is mapped, so the first frame drawn is the one the handler sets
+  // up.
+  if (type == QEvent::Show && !shown_) {
+    shown_ = true;
+    emit firstShown();
   }
   return QScrollArea::event(event);
 }

@@ -31,8 +31,9 @@ class FormWindow : public QScrollArea {
   void KeepOnScreen();
 
  signals:
-  // The window has become the active window for the first time.
-  void firstActivated();
+  // The window is shown for the first time: raised before it reaches the screen, so that its first
+  // frame shows what the handler sets up, whether or not the desktop then activates it.
+  void firstShown();
 
  protected:
   bool event(QEvent* event) override;
@@ -42,7 +43,7 @@ class FormWindow : public QScrollArea {
 
   QSize outer_size_;
   bool outer_size_fitted_ = false;
-  bool activated_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace platform

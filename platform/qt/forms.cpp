@@ -14,7 +14,7 @@ FormWindow* WindowOf(const TForm& form) {
 }
 
 TForm::TForm() : window_(std::make_unique<FormWindow>()) {
-  QObject::connect(window_.get(), &FormWindow::firstActivated, window_.get(),
+  QObject::connect(window_.get(), &FormWindow::firstShown, window_.get(),
                    [this] { CallHandler(OnActivate, this); });
 }
 

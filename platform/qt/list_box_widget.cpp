@@ -1,5 +1,6 @@
 #include "platform/qt/list_box_widget.hpp"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -58,6 +59,23 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
     current->setSelected(true);  // the change of selection emits userSelected
   }
   event->accept();
+}
+
+// A list that gets the focus with a row already current (this year, selected as the window is
+// shown) is heard with that row: Qt tells screen readers of the current row only when it changes
+// while the list has the focus (QAbstractItemView::currentChanged), and a screen reader would
+// announce the list alone. The row is told once Qt has told of the list itself.
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!QAccessible::isActive() || currentRow() < 0 || !hasFocus()) return;
+        QAccessibleEvent current_row(this, QAccessible::Focus);
+        current_row.setChild(currentRow());
+        QAccessible::updateAccessibility(&current_row);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 # A virtual desktop for a real window without a screen: Xvfb with the openbox window manager.
-# A window manager is needed: without one, X never makes a window the active one.
+# A window manager is needed: without one, X never makes a window the active one (tests that want
+# just that set VIRTUAL_DESKTOP_WINDOW_MANAGER=none).
 # Sourced by scripts/run and the real-window test.
 
 VIRTUAL_DESKTOP_PIDS=()
@@ -34,6 +35,7 @@ start_virtual_desktop() {
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
 
+  [ "${VIRTUAL_DESKTOP_WINDOW_MANAGER:-openbox}" != none ] || return 0
   openbox >/dev/null 2>&1 &
   VIRTUAL_DESKTOP_PIDS+=($!)
   tries=0

@@ -22,11 +22,13 @@ from atspi_driver import (NAMED_ROLES, Program, check, close_error_box, control,
 MONTH_AND_YEAR_BUTTONS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU)
 
 
-def the_whole_job(program, with_result=lambda: None, **options):
-    """The test; options go to Program, and with_result is called while the result shows."""
+def the_whole_job(program, at_start=lambda window: None, with_result=lambda: None, **options):
+    """The test; options go to Program; at_start is called with the window as it first shows,
+    with_result while the result shows."""
     with Program(program, **options) as process:
         app = process.app()
         window = wait_for(lambda: main_window(app), "the window")
+        at_start(window)
 
         # Every control, by its role and the name a screen reader announces.
         year_list = control(window, pyatspi.ROLE_LIST, "Años")

@@ -29,8 +29,7 @@ struct ErrorBox {
 // nullopt when no box appeared.
 std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action);
 
-// Waits until a shown form is the active window and its first activation is handled: Qt gives the
-// focus first, then the form's activation handler runs.
+// Waits until a shown form is the active window and Qt has given the focus to its first control.
 [[nodiscard]] bool WaitUntilActiveAndReady(QWidget* window);
 
 // After a modal box closes, a desktop activates the window again; the offscreen platform does not.

@@ -253,6 +253,54 @@ TEST_F(MainWindow, ActivationFillsTheListOnlyOnce) {
   EXPECT_EQ(YearList()->count(), kListedYears);
 }
 
+// What the window shows in the first frame it draws.
+class FirstFrame : public QObject {
+ public:
+  explicit FirstFrame(const QWidget* window) : window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool Drawn() const { return drawn_; }
+  int listed = -1;
+  bool calculate_shown = true;
+  QDate calendar;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!drawn_ && event->type() == QEvent::Paint && widget != nullptr &&
+        widget->window() == window_) {
+      drawn_ = true;
+      listed = window_->findChild<QListWidget*>(QStringLiteral("ListBox1"))->count();
+      calculate_shown = window_->findChild<QPushButton*>(QStringLiteral("BtCal"))->isVisible();
+      calendar = window_->findChild<QCalendarWidget*>()->selectedDate();
+    }
+    return false;
+  }
+
+ private:
+  const QWidget* window_;
+  bool drawn_ = false;
+};
+
+// Some desktops never activate a window started from a terminal (no window manager, focus-stealing
+// prevention): the window is set up before its first frame all the same, and once. (Qt's offscreen
+// platform activates every window; the real-window test starts one with no window manager.)
+TEST_F(MainWindow, TheFirstFrameIsSetUpBeforeAnyActivation) {
+  form_ = std::make_unique<TForm1>();
+  const FirstFrame first(Window());
+  form_->Show();
+  EXPECT_EQ(YearList()->count(), kListedYears) << "set up before Qt's event loop comes round";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.Drawn(); }));
+  EXPECT_EQ(first.listed, kListedYears);
+  EXPECT_FALSE(first.calculate_shown);
+  EXPECT_EQ(first.calendar, QDate(2025, 6, 15));
+  ASSERT_TRUE(WaitUntilActiveAndReady(Window()));
+  ASSERT_TRUE(ReactivateLikeADesktop(Window()));
+  EXPECT_EQ(YearList()->count(), kListedYears) << "filled once";
+  EXPECT_EQ(YearList()->currentItem()->text(), QStringLiteral("2025"));
+  EXPECT_FALSE(Calculate()->isVisible());
+}
+
 TEST_F(MainWindow, ScrollsWhenMadeSmallerThanItsControls) {
   auto* area = qobject_cast<QScrollArea*>(Window());
   ASSERT_NE(area, nullptr);
