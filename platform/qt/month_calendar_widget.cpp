@@ -16,13 +16,17 @@
 #include <chrono>
 
 #include "platform/dates.hpp"
+#include "platform/qt/accessible_calendar.hpp"
+#include "platform/qt/day_names_delegate.hpp"
 #include "platform/qt/legible_colours.hpp"
 #include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
 
 MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
-    : QCalendarWidget(parent), today_line_(new QLabel(this)) {
+    : QCalendarWidget(parent),
+      today_line_(new QLabel(this)),
+      day_names_(new DayNamesDelegate(this)) {
   setDateRange(QDate(1582, 10, 15), QDate(9999, 12, 31));  // from the first Gregorian day
   setVerticalHeaderFormat(NoVerticalHeader);               // no week numbers
   setSelectionMode(SingleSelection);
@@ -37,6 +41,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   Days()->setFocusPolicy(Qt::ClickFocus);
   Days()->viewport()->installEventFilter(this);
   AddTodayLine();
+  TellScreenReadersOfEveryPart(*this);
   auto* minute = new QTimer(this);
   minute->setObjectName(QStringLiteral("TodayCheck"));
   connect(minute, &QTimer::timeout, this, &MonthCalendarWidget::ReadToday);
@@ -84,6 +89,10 @@ void MonthCalendarWidget::SelectDate(QDate date) {
 
 QTableView* MonthCalendarWidget::Days() const {
   return findChild<QTableView*>();
+}
+
+QCalendarWidget::HorizontalHeaderFormat MonthCalendarWidget::ShownDayNames() const {
+  return day_names_->Shown();
 }
 
 void MonthCalendarWidget::ReadToday() {
@@ -168,7 +177,8 @@ void MonthCalendarWidget::FitTheTable() {
   for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
     fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;
   }
-  setHorizontalHeaderFormat(fits ? ShortDayNames : SingleLetterDayNames);
+  day_names_->SetShown(fits ? ShortDayNames : SingleLetterDayNames);
+  days->viewport()->update();
   // Where even that is more than the designed height holds (very large text), the calendar grows
   // downward by just what is missing.
   const int last_week = days->model()->rowCount() - 1;

@@ -1,6 +1,7 @@
 // The Qt side of TMonthCalendar: Qt's month calendar as the program wants it, from 15 October 1582
 // to 31 December 9999, no week numbers, one day selected, today circled and written in a line under
-// the month, Qt's short day names where they fit their columns (single letters where not), and
+// the month, Qt's short day names where they fit their columns (single letters where not; whole
+// names for screen readers), and
 // the theme's colours kept legible.
 #pragma once
 
@@ -11,6 +12,8 @@ class QLabel;
 class QTableView;
 
 namespace platform {
+
+class DayNamesDelegate;
 
 class MonthCalendarWidget : public QCalendarWidget {
   Q_OBJECT
@@ -25,6 +28,9 @@ class MonthCalendarWidget : public QCalendarWidget {
 
   // Qt's table of days: the one child whose size the day names and the weeks must fit.
   QTableView* Days() const;
+  // How the day names are drawn: short, or single letters where short names do not fit. Screen
+  // readers read the whole names.
+  HorizontalHeaderFormat ShownDayNames() const;
 
  protected:
   void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
@@ -43,6 +49,7 @@ class MonthCalendarWidget : public QCalendarWidget {
   void KeepLegible();
 
   QLabel* today_line_;
+  DayNamesDelegate* day_names_;
   QDate today_;
 };
 

@@ -14,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_driver import (NAMED_ROLES, Program, check, close_error_box, control, find,
+from atspi_driver import (ENVIRONMENT, NAMED_ROLES, Program, check, close_error_box, control, find,
                           main_window, press, run_tests, showing, text_of, wait_for, walk)
 
 # The calendar's month and year buttons. Qt 6.8 announces the month button, which opens a menu
@@ -65,8 +65,15 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         wait_for(lambda: text_of(day_box) == "   Día  31", "the day box to read «   Día  31»")
         check(text_of(month_box) == " de MARZO", f"the month box reads {text_of(month_box)!r}")
 
-        # The calendar reads as a table of days, on March 2024 with the 31st selected.
+        # The calendar reads as a table of days, on March 2024 with the 31st selected, each column
+        # headed by its day's whole name (single letters are drawn), and the line of today under it.
         days = control(calendar, pyatspi.ROLE_TABLE, "Días")
+        heads = [cell.name for cell in days if cell.getRole() == pyatspi.ROLE_TABLE_CELL][:7]
+        check(heads == ["lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"],
+              f"the days are headed {heads}")
+        today = time.localtime()
+        control(calendar, pyatspi.ROLE_LABEL,
+                f"Hoy: {today.tm_mday}/{today.tm_mon}/{today.tm_year % 100:02d}")
         selected = wait_for(lambda: [cell.name for cell in walk(days)
                                      if cell.getRole() == pyatspi.ROLE_TABLE_CELL
                                      and cell.getState().contains(pyatspi.STATE_SELECTED)],
@@ -90,6 +97,21 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         status = process.wait(timeout=10)
         check(status == 0, f"the program ended with exit code {status}")
 
+
+
+def english_then_another_language_reads_english(program):
+    """A user whose languages are English, then another, reads the platform's texts in English,
+    as Qt's own."""
+    for languages in ("en_GB:en:fr", "en_US:es"):
+        environment = dict(ENVIRONMENT, LANGUAGE=languages)
+        with Program(program, language="en_GB.UTF-8", environment=environment) as process:
+            window = wait_for(lambda: main_window(process.app()), "the window")
+            calendar = control(window, pyatspi.ROLE_TABLE, "Calendario")
+            labels = [n.name for n in calendar if n.getRole() == pyatspi.ROLE_LABEL]
+            check(len(labels) == 1 and labels[0].startswith("Today: "),
+                  f"with LANGUAGE={languages} the line of today reads {labels}")
+            control(calendar, pyatspi.ROLE_PUSH_BUTTON, "Previous month")
+            control(calendar, pyatspi.ROLE_TABLE, "Days")
 
 
 def typing_a_year_tells_each_key_alone(program):
@@ -122,4 +144,5 @@ def typing_a_year_tells_each_key_alone(program):
 
 
 if __name__ == "__main__":
-    sys.exit(run_tests(the_whole_job, typing_a_year_tells_each_key_alone))
+    sys.exit(run_tests(the_whole_job, english_then_another_language_reads_english,
+                       typing_a_year_tells_each_key_alone))

@@ -3,6 +3,7 @@
 // painted.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 #include <optional>
 
@@ -121,7 +123,7 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
       const QString short_name = QtCalendar()->locale().dayName(day, QLocale::ShortFormat);
       all_fit = all_fit && metrics.horizontalAdvance(short_name) <= narrowest - margins;
     }
-    const auto shown = QtCalendar()->horizontalHeaderFormat();
+    const auto shown = calendar_->ShownDayNames();
     EXPECT_EQ(shown,
               all_fit ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames)
         << name << ": columns of " << narrowest << " pixels";
@@ -137,6 +139,54 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
   QLocale::setDefault(before);
 }
 
+// What a screen reader reaches when it walks the calendar: its bar, its table of days with each
+// day's whole name however the name is drawn, and the line of today.
+TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
+  const struct {
+    const char* locale;
+    const char* today_line;
+  } cases[] = {
+      {"es_ES", "Hoy: 15/6/25"},     // single letters drawn
+      {"en_US", "Today: 6/15/25"},   // single letters drawn
+      {"de_DE", "Heute: 15.06.25"},  // short names drawn
+  };
+  const QLocale before;
+  for (const auto& [name, today_line] : cases) {
+    SCOPED_TRACE(name);
+    const QLocale locale{QString::fromLatin1(name)};
+    QLocale::setDefault(locale);
+    QTranslator platform_texts;
+    if (platform_texts.load(locale, QStringLiteral("platform"), QStringLiteral("_"),
+                            QStringLiteral(":/i18n"))) {
+      QCoreApplication::installTranslator(&platform_texts);
+    }
+    Open(2025y / June / 15);
+    QTest::qWait(0);
+    QAccessibleInterface* calendar = QAccessible::queryAccessibleInterface(calendar_);
+    ASSERT_NE(calendar, nullptr);
+    QStringList labels;
+    QAccessibleInterface* table = nullptr;
+    for (int i = 0; i < calendar->childCount(); ++i) {
+      QAccessibleInterface* part = calendar->child(i);
+      if (part->role() == QAccessible::StaticText) labels << part->text(QAccessible::Name);
+      if (part->role() == QAccessible::Table) table = part;
+    }
+    EXPECT_EQ(calendar->child(0)->object()->objectName(), "qt_calendar_navigationbar");
+    EXPECT_EQ(labels, QStringList{QString::fromUtf8(today_line)});
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    for (int column = 0; column < 7; ++column) {
+      const int day = (locale.firstDayOfWeek() - 1 + column) % 7 + 1;
+      EXPECT_EQ(table->tableInterface()->cellAt(0, column)->text(QAccessible::Name),
+                locale.dayName(day, QLocale::LongFormat))
+          << "column " << column;
+    }
+    form_.reset();
+    QCoreApplication::removeTranslator(&platform_texts);
+  }
+  QLocale::setDefault(before);
+}
+
 // A font changed while the calendar is shown, here one that spaces its letters wider at the same
 // height (the table keeps its size): the day names are fitted to it again, and the line of today
 // takes it, in bold.
@@ -146,16 +196,13 @@ TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
   Open(2027y / March / 1);
   QLocale::setDefault(before);
   QTest::qWait(0);
-  ASSERT_EQ(QtCalendar()->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+  ASSERT_EQ(calendar_->ShownDayNames(), QCalendarWidget::ShortDayNames);
 
   QFont spaced = calendar_->font();
   spaced.setLetterSpacing(QFont::AbsoluteSpacing, 6);
   calendar_->setFont(spaced);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        return QtCalendar()->horizontalHeaderFormat() == QCalendarWidget::SingleLetterDayNames;
-      },
-      1000))
+      [&] { return calendar_->ShownDayNames() == QCalendarWidget::SingleLetterDayNames; }, 1000))
       << "\"Mo.\" spaced 6 pixels apart is wider than its column";
   const QFont today_font = calendar_->findChild<QLabel*>("TodayLine")->font();
   EXPECT_EQ(today_font.letterSpacing(), 6);
@@ -167,14 +214,13 @@ TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
 TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
   Open(2027y / March / 1);
   QTest::qWait(0);
-  ASSERT_EQ(QtCalendar()->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
+  ASSERT_EQ(calendar_->ShownDayNames(), QCalendarWidget::SingleLetterDayNames);
   ASSERT_EQ(TodayLine(), "Hoy: 1/3/27");
 
   calendar_->setLocale(QLocale(QStringLiteral("de_DE")));
   EXPECT_EQ(TodayLine(), "Hoy: 01.03.27");
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return QtCalendar()->horizontalHeaderFormat() == QCalendarWidget::ShortDayNames; },
-      1000));
+      [&] { return calendar_->ShownDayNames() == QCalendarWidget::ShortDayNames; }, 1000));
 }
 
 // Painted colours, in a light and a dark theme.

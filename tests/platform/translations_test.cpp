@@ -23,14 +23,14 @@ constexpr const char* kContext = "platform::MonthCalendarWidget";
 constexpr const char* kTexts[] = {"Today:", "Previous month", "Next month", "Days"};
 
 // Every language Qt's own translations come in on this machine (qtbase_<language>.qm), English
-// aside, which the code is written in.
+// too: the code is written in English, yet without a catalogue of its own a user whose languages
+// are English, then French, would read French.
 TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasEveryText) {
   const QDir qt_translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   const QStringList qt_files = qt_translations.entryList({QStringLiteral("qtbase_*.qm")});
   ASSERT_GE(qt_files.size(), 20) << "Qt's translations are not installed";
   for (QString language : qt_files) {
     language = language.sliced(7).chopped(3);  // qtbase_pt_BR.qm: pt_BR
-    if (language == QLatin1String("en")) continue;
     QTranslator translator;
     ASSERT_TRUE(translator.load(QLocale(language), QStringLiteral("platform"), QStringLiteral("_"),
                                 QStringLiteral(":/i18n")))

@@ -10,6 +10,7 @@
 
 #include "bad_years.hpp"
 #include "main_window.hpp"
+#include "platform/qt/day_names_delegate.hpp"
 
 namespace {
 
@@ -138,10 +139,12 @@ TEST_P(MainWindowIn, CalendarWritesInTheLocalesOwnWay) {
   ASSERT_NE(year, nullptr);
   auto* delegate = qobject_cast<QStyledItemDelegate*>(days->itemDelegate());
   ASSERT_NE(delegate, nullptr);
+  auto* day_names = qobject_cast<platform::DayNamesDelegate*>(days->itemDelegateForRow(0));
+  ASSERT_NE(day_names, nullptr);
   const QFontMetrics metrics(days->font());
   QString numbers = year->text() + TodayLine()->text();
   for (int column = 0; column < 7; ++column) {
-    const QString name = days->model()->index(0, column).data().toString();
+    const QString name = day_names->Drawn(column);
     EXPECT_FALSE(name.isEmpty());
     EXPECT_LE(metrics.horizontalAdvance(name), days->columnWidth(column)) << name.toStdString();
     for (int row = 1; row < days->model()->rowCount(); ++row) {

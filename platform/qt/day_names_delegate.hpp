@@ -1,0 +1,36 @@
+// The row of day names in Qt's table of days: drawn as short names, or as single letters where
+// those do not fit, while the table holds the days' whole names, which is what screen readers read
+// (Qt's accessible table reads the names from the table, whatever is drawn).
+#pragma once
+
+#include <QCalendarWidget>
+#include <QItemDelegate>
+
+namespace platform {
+
+class DayNamesDelegate : public QItemDelegate {
+  Q_OBJECT
+
+ public:
+  // Gives the calendar's table its whole day names, and draws them as the format says.
+  explicit DayNamesDelegate(QCalendarWidget* calendar);
+
+  QCalendarWidget::HorizontalHeaderFormat Shown() const { return shown_; }
+  void SetShown(QCalendarWidget::HorizontalHeaderFormat shown) { shown_ = shown; }
+  // The name drawn at the head of a column.
+  QString Drawn(int column) const;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+
+ protected:
+  void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                   const QString& text) const override;
+
+ private:
+  QCalendarWidget* calendar_;
+  QCalendarWidget::HorizontalHeaderFormat shown_ = QCalendarWidget::ShortDayNames;
+  mutable int column_ = 0;  // the column being painted
+};
+
+}  // namespace platform
