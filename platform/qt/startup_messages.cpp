@@ -1,7 +1,11 @@
 #include "platform/qt/startup_messages.hpp"
 
+#include <fcntl.h>
+
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,19 +18,49 @@ std::mutex mutex;  // Qt calls the handler from any thread
 bool starting = false;
 QString program;
 QStringList lines;    // what Qt's own handler would print, categories included
-QStringList reasons;  // Qt's warnings, each on one line
+QStringList others;   // those of them not about the platform
+QStringList reasons;  // what Qt said about its platform, each on one line
 QtMessageHandler qt_handler = nullptr;
+
+// Qt's X connection, like any file it opens, takes the lowest free descriptor: where the program
+// was started with stdin, stdout or stderr closed, what is printed later would go into it.
+void KeepTheStandardStreamsOpen() {
+  for (int stream = 0; stream <= 2; ++stream) {
+    if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+      (void)open("/dev/null", O_RDWR);  // NOLINT(android-cloexec-open): stays for what runs next
+    }
+  }
+}
+
+// The platform's words: its plugin's categories (qt.qpa.*), and the warnings and infos its plugins
+// give with no category. Qt's core classes name themselves first ("QStandardPaths: ..."): those are
+// not about the platform.
+bool AboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  static const QRegularExpression core_class(QStringLiteral("^Q[A-Za-z]+(::\\w+)?: "));
+  if (type == QtDebugMsg) return false;
+  const QLatin1String category(context.category != nullptr ? context.category : "default");
+  if (category.startsWith(QLatin1String("qt.qpa"))) return true;
+  return category == QLatin1String("default") && !core_class.match(text).hasMatch();
+}
 
 void Print(const QStringList& printed) {
   for (const QString& line : printed)
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
 
-// Qt's warnings on the way, then the first line of its last word, unless that is only its general
-// advice ("Reinstalling the application may fix this problem").
+// What Qt printed on the way, as it would have; then one line: Qt's words about the platform and
+// its last word, less its general advice ("Reinstalling the application may fix this problem"),
+// or where it gave none, the platform asked for.
 [[noreturn]] void CannotOpenTheWindow(const QString& last_word) {
-  const QString last = last_word.section(QLatin1Char('\n'), 0, 0).simplified();
-  if (!last.contains(QLatin1String("Reinstalling the application"))) reasons << last;
+  for (const QString& line : last_word.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (!line.contains(QLatin1String("Reinstalling the application"))) reasons << line.simplified();
+  }
+  reasons.removeAll(QString());
+  if (reasons.isEmpty()) {
+    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+    reasons << QStringLiteral("Qt gave no reason (platform \"%1\")").arg(asked);
+  }
+  Print(others);
   std::fprintf(stderr, "%s: cannot open the window: %s\n", qUtf8Printable(program),
                qUtf8Printable(reasons.join(QStringLiteral("; "))));
   std::_Exit(1);  // not abort(): this is no crash, and leaves no core
@@ -39,12 +73,17 @@ void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text
   {
     const std::lock_guard lock(mutex);
     if (starting && type == QtFatalMsg) CannotOpenTheWindow(text);
-    if (starting && !fatal_warning) {
-      if (type != QtDebugMsg && type != QtInfoMsg) reasons << text.simplified();
-      lines << qFormatLogMessage(type, context, text);
-      return;
+    if (starting) {
+      const bool about_the_platform = AboutThePlatform(type, context, text);
+      if (about_the_platform) reasons << text.simplified();
+      if (!fatal_warning) {
+        lines << qFormatLogMessage(type, context, text);
+        if (!about_the_platform) others << lines.back();
+        return;
+      }
     }
     earlier.swap(lines);
+    others.clear();
   }
   Print(earlier);
   qt_handler(type, context, text);
@@ -53,6 +92,7 @@ void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text
 }  // namespace
 
 StartupMessages::StartupMessages(const QString& program_name) {
+  KeepTheStandardStreamsOpen();
   const std::lock_guard lock(mutex);
   program = program_name;
   starting = true;
@@ -69,6 +109,7 @@ void StartupMessages::ApplicationStarted() {
     }
     starting = false;
     kept.swap(lines);
+    others.clear();
     reasons.clear();
     qInstallMessageHandler(qt_handler);
   }

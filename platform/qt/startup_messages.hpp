@@ -1,7 +1,9 @@
 // Qt opens the display while the application object starts. Where it cannot, it says why in
-// warnings, then ends with a fatal message whose advice ("Reinstalling the application may fix
-// this problem") does not fit, and a core. The program instead says, in one line on stderr, that
-// its window cannot be opened and Qt's reason, and ends with status 1, leaving no core.
+// warnings and infos, then ends with a fatal message whose advice ("Reinstalling the application
+// may fix this problem") does not fit, and a core. The program instead prints what Qt said of other
+// matters and what the user asked Qt to tell (QT_DEBUG_PLUGINS, debug categories) as Qt would, then
+// says in one line that its window cannot be opened, with all Qt said about its platform, and ends
+// with status 1, leaving no core.
 #pragma once
 
 #include <QString>

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Wherever the window cannot be opened, the program says so in one line of its own, with the reason
-# Qt gave, and ends with status 1: no abort, no core, no advice to reinstall. What libraries print
-# themselves may stand before that line. Where a start does work, Qt's own words come as Qt prints
-# them; with QT_FATAL_WARNINGS the warning that ends the program is printed.
+# Wherever the window cannot be opened, the program says so in one line of its own, with what Qt
+# said about its platform, and ends with status 1: no abort, no core, no advice to reinstall. What
+# libraries print themselves, what Qt says of other matters, and what the user asked Qt to tell
+# (QT_DEBUG_PLUGINS) stand before that line, as Qt prints them. Where a start does work, Qt's own
+# words come as Qt prints them, also with stderr closed; with QT_FATAL_WARNINGS the warning that
+# ends the program is printed.
 #   no_display_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../lib/window_checks.sh"
 runtime=$(mktemp -d)
 cookies=$(mktemp)
+scratch=$(mktemp -d)  # a broken library, and Qt's fallback runtime folder
 stale_socket=
 cleanup() {
   stop_virtual_desktop
-  rm -rf "$runtime" "$cookies" ${stale_socket:+"$stale_socket"}
+  rm -rf "$runtime" "$cookies" "$scratch" ${stale_socket:+"$stale_socket"}
 }
 trap cleanup EXIT
 
@@ -26,8 +29,8 @@ run_program() {
 }
 
 # expect_refusal CASE QT_REASON [VARIABLE=VALUE...]: the program fails with status 1, and its one
-# line, the last said, gives the reason Qt gave (QT_REASON, or any where Qt's words vary between
-# releases and devices).
+# line, the last said, gives the reason Qt gave (QT_REASON, a pattern; empty where Qt's words vary
+# between releases and devices).
 expect_refusal() {
   local case=$1 reason=$2
   shift 2
@@ -37,7 +40,8 @@ expect_refusal() {
   last=$(tail -n 1 <<<"$said")
   [ "$status" -eq 1 ] || fail "$case: exit status $status, expected 1; it said: $said"
   [ "$ours" -eq 1 ] || fail "$case: $ours lines of its own: $said"
-  [[ "$last" == "pascua: cannot open the window: "*"$reason"* ]] ||
+  # shellcheck disable=SC2053 # the reason is a pattern
+  [[ "$last" == "pascua: cannot open the window: "*$reason* ]] ||
     fail "$case: it said '$said', without '$reason'"
   [ "${#last}" -gt 33 ] || fail "$case: it gave no reason"
   [[ "$said" != *Reinstall* ]] || fail "$case: it advises to reinstall: $said"
@@ -62,10 +66,38 @@ expect_refusal "Wayland then X, neither there" "could not connect to display" \
   "QT_QPA_PLATFORM=wayland;xcb"
 expect_refusal "a platform with options, no display" "could not connect to display" \
   QT_QPA_PLATFORM=xcb:foo=bar
-expect_refusal "a platform Qt does not have" "Could not find the Qt platform plugin \"nosuch\"" \
+expect_refusal "a platform Qt does not have" \
+  "Could not find the Qt platform plugin \"nosuch\"*Available platform plugins are: *xcb" \
   QT_QPA_PLATFORM=nosuch
 expect_refusal "a framebuffer that is not there" "" QT_QPA_PLATFORM=linuxfb
 expect_refusal "no DRM device" "" QT_QPA_PLATFORM=eglfs
+
+# A platform plugin found but not loadable: a library it needs, broken (a stub first on the path).
+echo 'void pascua_stub(void) {}' | cc -shared -x c -o "$scratch/libxcb-icccm.so.4" -
+broken=("LD_LIBRARY_PATH=$scratch" "DISPLAY=:$nobody")
+expect_refusal "a plugin that cannot be loaded" \
+  "Could not load the Qt platform plugin \"xcb\"*Available platform plugins are:" "${broken[@]}"
+# Qt's own switch for this case: what it tells comes whole, the cause among it, then the one line.
+expect_refusal "a plugin that cannot be loaded, QT_DEBUG_PLUGINS=1" "Could not load" \
+  "${broken[@]}" QT_DEBUG_PLUGINS=1
+grep -q 'undefined symbol: xcb_icccm' <<<"$said" || fail "QT_DEBUG_PLUGINS=1: the cause is missing"
+[ "$(wc -l <<<"$said")" -gt 20 ] || fail "QT_DEBUG_PLUGINS=1: Qt's account is cut: $said"
+
+# Qt's words about other matters (no runtime folder) are printed as Qt prints them, not as the reason.
+for platform in eglfs linuxfb; do
+  expect_refusal "$platform, no runtime folder" "" QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR= \
+    TMPDIR="$scratch"
+  [[ "$(head -n 1 <<<"$said")" == "QStandardPaths: XDG_RUNTIME_DIR not set"* ]] ||
+    fail "$platform, no runtime folder: Qt's warning is not printed as Qt prints it: $said"
+  [[ "$(tail -n 1 <<<"$said")" != *XDG_RUNTIME_DIR* ]] ||
+    fail "$platform, no runtime folder: the reason is not the platform's: $said"
+done
+
+# Warnings passed on at once yet not fatal: the reason is still given.
+for fatal in 0 2; do
+  expect_refusal "QT_FATAL_WARNINGS=$fatal, no display" "could not connect to display" \
+    QT_FATAL_WARNINGS=$fatal
+done
 
 # A socket left behind by an X server that is gone.
 if [ -w /tmp/.X11-unix ]; then
@@ -109,3 +141,11 @@ expect_clean_exit "$pid" "Alt+S"
 grep -q 'Failed to create wl_display' "$log" || fail "wayland;xcb: Qt's words are missing: $(cat "$log")"
 echo "wayland;xcb on X: the window opened; Qt said: $(tr '\n' ' ' <"$log")"
 rm -f "$log"
+
+# The same with stderr closed: the X connection must not take its place, where Qt's words would go.
+QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY="$wayland_nobody" "$program" 2>&- &
+pid=$!
+window=$(wait_for_window "$pid") || fail "wayland;xcb, stderr closed: no window on X"
+xdotool key --window "$window" alt+s
+expect_clean_exit "$pid" "Alt+S with stderr closed"
+echo "wayland;xcb on X, stderr closed: the window opened"
