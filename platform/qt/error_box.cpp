@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 namespace platform {
 
@@ -17,26 +19,36 @@ constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 
 // What a screen reader reads: the message, ending with a full stop unless it already ends in a
-// character that sorts at or before "."; a long one cut down to its beginning and its end.
+// character that sorts at or before "."; a long one cut down to its beginning and its end, between
+// characters as the user sees them (an accented letter, an emoji sequence, a flag stay whole).
 QString ErrorBoxText(const QString& message) {
   QString text = message;
   if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
   if (text.size() <= kLongestMessageShown) return text;
-  qsizetype head = kLongestMessageShown / 2;
-  qsizetype tail_start = text.size() - kLongestMessageShown / 2;
-  if (text.at(head - 1).isHighSurrogate()) --head;  // keep surrogate pairs whole
-  if (text.at(tail_start).isLowSurrogate()) ++tail_start;
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  characters.setPosition(kLongestMessageShown / 2);
+  const qsizetype head =
+      characters.isAtBoundary() ? characters.position() : characters.toPreviousBoundary();
+  characters.setPosition(text.size() - kLongestMessageShown / 2);
+  const qsizetype tail_start =
+      characters.isAtBoundary() ? characters.position() : characters.toNextBoundary();
   return text.first(head) + kEllipsis + text.sliced(tail_start);
 }
 
 // Characters that would break the sentence into lines, turn it around or hide in it, as visible
 // stand-ins that Debian's default fonts draw: a line break of any kind as "↵", a tab as "→", and
-// any other control or format character (directional marks, zero-width spaces, byte order marks) as
-// "�". Qt's elision takes one of the controls, U+009C, for the separator of alternative texts
-// and shows only the first; none reaches it.
+// as "�" any other control or format character and every character Unicode leaves undrawn
+// (directional marks, zero-width spaces, byte order marks, variation selectors, the combining
+// grapheme joiner) or reserves (noncharacters, which Qt's rich text takes for its own paragraph
+// marks). Inside an emoji sequence, the joiner and the emoji selector stay: it draws as one emoji.
+// Qt's elision takes one of the controls, U+009C, for the separator of alternative texts and shows
+// only the first; none reaches it.
 QString WithVisibleStandIns(QString text) {
   static const QRegularExpression line_breaks(QStringLiteral("[\\n\\r\\x{85}\\x{2028}\\x{2029}]"));
-  static const QRegularExpression invisible(QStringLiteral("[\\p{Cc}\\p{Cf}]"));
+  static const QRegularExpression invisible(QStringLiteral(
+      "(?!(?<=\\p{ExtPict}|\\p{ExtPict}\\x{FE0F}|\\p{EMod})\\x{200D}(?=\\p{ExtPict}))"
+      "(?!(?<=\\p{ExtPict})\\x{FE0F})"
+      "[\\p{Cc}\\p{Cf}\\p{DI}\\p{NChar}]"));
   text.replace(line_breaks, QString(QChar(0x21B5)));
   text.replace(QLatin1Char('\t'), QChar(0x2192));
   return text.replace(invisible, QString(QChar::ReplacementCharacter));
@@ -52,19 +64,40 @@ QString WithWordsThatFit(const QString& text, const QFontMetrics& metrics, int r
   return words.join(QLatin1Char(' '));
 }
 
+// At most kMostQuotedLines lines as wide as the room, whatever the width of their letters: where
+// there are more, the first lines and the last, with "…" between them on a line of its own. Qt
+// ends lines between characters as the user sees them.
+QString WithinLines(const QString& text, const QFont& font, int room) {
+  QTextLayout layout(text, font);
+  QTextOption wrapping;
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(wrapping);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(room);
+  }
+  layout.endLayout();
+  const int lines = layout.lineCount();
+  if (lines <= kMostQuotedLines) return text;
+  const int head_lines = kMostQuotedLines / 2;
+  const int tail_lines = kMostQuotedLines - head_lines - 1;
+  return text.first(layout.lineAt(head_lines).textStart()) + kEllipsis +
+         text.sliced(layout.lineAt(lines - tail_lines).textStart());
+}
+
 // The text as the box shows it. What stands between the first and the last single quote is the
 // quoted text, which the messages take from the user: at most kMostQuotedLines lines of it, and
 // isolated (U+2068 ... U+2069), so that no letter of a right-to-left script in it turns the
 // sentence around it.
-QString ShownInTheBox(const QString& message, const QFontMetrics& metrics) {
+QString ShownInTheBox(const QString& message, const QFont& font) {
+  const QFontMetrics metrics(font);
   const int room = metrics.averageCharWidth() * kWidestWord;
   const QString text = WithVisibleStandIns(message);
   const qsizetype open = text.indexOf(QLatin1Char('\''));
   const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
   if (open < 0 || close <= open) return WithWordsThatFit(text, metrics, room);
   QString quoted = text.sliced(open + 1, close - open - 1);
-  quoted = metrics.elidedText(quoted, Qt::ElideMiddle, kMostQuotedLines * room);
-  quoted = WithWordsThatFit(quoted, metrics, room);
+  quoted = WithinLines(WithWordsThatFit(quoted, metrics, room), font, room);
   return text.first(open + 1) + kFirstStrongIsolate + quoted + kPopDirectionalIsolate +
          text.sliced(close);
 }
@@ -78,8 +111,7 @@ void ShowErrorBox(const QString& title, const QString& message, QWidget* parent)
   // Rich text, for the characters exactly as given, blanks kept, left to right as the English
   // sentence it is.
   const QString shown = QStringLiteral("<p dir=\"ltr\" style=\"white-space: pre-wrap\">") +
-                        ShownInTheBox(text, box.fontMetrics()).toHtmlEscaped() +
-                        QStringLiteral("</p>");
+                        ShownInTheBox(text, box.font()).toHtmlEscaped() + QStringLiteral("</p>");
   box.setTextFormat(Qt::RichText);
   box.setText(shown);
   // A screen reader reads the message itself, without the stand-ins and marks added for the eye.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QRawFont>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/application.hpp"
 #include "platform/qt/error_box.hpp"
@@ -92,16 +93,22 @@ TEST(ErrorBox, AManyLinePasteTakesAFewLinesOnScreenAndIsReadWhole) {
   for (int i = 0; i < 100; ++i) {
     ones += "1 \n";
   }
-  for (const std::string& pasted : {column_of_years, ones, std::string(2000, '\n')}) {
+  std::string noncharacters;  // U+FDD0, which Qt's rich text would take for paragraph marks
+  std::string wide_words;     // words of three of the widest glyphs there are, U+FDFD
+  for (int i = 0; i < 2000; ++i) {
+    noncharacters += "\xEF\xB7\x90";
+    wide_words += "\xEF\xB7\xBD\xEF\xB7\xBD\xEF\xB7\xBD ";
+  }
+  for (const std::string& pasted :
+       {column_of_years, ones, std::string(2000, '\n'), noncharacters, wide_words}) {
     const std::string message = Quoting(pasted);
     const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
     ASSERT_TRUE(box.has_value());
     EXPECT_TRUE(box->text_fits);
     EXPECT_LE(box->lines, kMostQuotedLines + 2) << "the quoted text, and the sentence around it";
     EXPECT_FALSE(box->shown.contains(QLatin1Char('\n')));
-    EXPECT_TRUE(box->shown.contains(QChar(0x21B5))) << "the line feeds, shown as ↵";
     EXPECT_TRUE(box->shown.contains(QChar(0x2026))) << "the middle given up, visibly";
-    EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message.substr(0, 12))));
+    EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message).first(6)));
     EXPECT_TRUE(box->text.endsWith(QString::fromLatin1(kNotAnInteger) + "."));
     EXPECT_TRUE(box->reads_in_order);
   }
@@ -128,61 +135,117 @@ TEST(ErrorBox, NothingQuotedTurnsTheSentenceAround) {
   }
 }
 
-// Control characters and separators are shown as visible stand-ins; no text is lost around them
-// (Qt's elision would take U+009C for a separator of alternative texts and drop what follows).
-TEST(ErrorBox, NoCharacterHidesTheTextAroundIt) {
+QString FromUcs4(std::u32string_view text) {
+  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every character that would hide in the quoted text, break it or move it shows as a stand-in that
+// the box's font draws, so that the user sees why a text that looks like a good year is refused; no
+// text around it is lost (Qt's elision would take U+009C for a separator of alternative texts and
+// drop what follows, Qt's rich text U+FDD0 for a paragraph mark); a screen reader reads the text as
+// it is. An emoji sequence keeps its joiners and selectors: it draws as one emoji.
+TEST(ErrorBox, EveryCharacterShowsAndIsReadAsItIs) {
+  using namespace std::string_view_literals;
   const struct {
     const char* name;
-    const char* character;
+    std::u32string_view quoted;
+    std::u32string_view shown;  // between the quotes, as the box shows it
   } cases[] = {
-      {"line feed", "\n"},
-      {"carriage return", "\r"},
-      {"tab", "\t"},
-      {"escape", "\x1B"},
-      {"delete", "\x7F"},
-      {"next line", "\u0085"},
-      {"string terminator", "\u009C"},
-      {"line separator", "\u2028"},
-      {"paragraph separator", "\u2029"},
+      {"line feed", U"abc\ndef", U"abc\u21B5def"},
+      {"carriage return", U"abc\rdef", U"abc\u21B5def"},
+      {"next line", U"abc\u0085def", U"abc\u21B5def"},
+      {"line separator", U"abc\u2028def", U"abc\u21B5def"},
+      {"paragraph separator", U"abc\u2029def", U"abc\u21B5def"},
+      {"tab", U"abc\tdef", U"abc\u2192def"},
+      {"null",
+       U"20\0"
+       U"24"sv,
+       U"20\uFFFD24"},
+      {"escape",
+       U"20\x1B"
+       U"24",
+       U"20\uFFFD24"},
+      {"delete",
+       U"20\x7F"
+       U"24",
+       U"20\uFFFD24"},
+      {"string terminator", U"abc\u009Cdef", U"abc\uFFFDdef"},
+      {"soft hyphen", U"20\u00AD24", U"20\uFFFD24"},
+      {"combining grapheme joiner", U"20\u034F24", U"20\uFFFD24"},
+      {"Arabic letter mark", U"20\u061C24", U"20\uFFFD24"},
+      {"Hangul filler", U"20\u316424", U"20\uFFFD24"},
+      {"Mongolian variation selector", U"20\u180B24", U"20\uFFFD24"},
+      {"zero-width space", U"20\u200B24", U"20\uFFFD24"},
+      {"zero-width non-joiner", U"20\u200C24", U"20\uFFFD24"},
+      {"zero-width joiner between digits", U"20\u200D24", U"20\uFFFD24"},
+      {"left-to-right mark", U"20\u200E24", U"20\uFFFD24"},
+      {"right-to-left mark", U"20\u200F24", U"20\uFFFD24"},
+      {"left-to-right embedding", U"20\u202A24", U"20\uFFFD24"},
+      {"right-to-left override", U"20\u202E24", U"20\uFFFD24"},
+      {"word joiner", U"20\u206024", U"20\uFFFD24"},
+      {"left-to-right isolate", U"20\u206624", U"20\uFFFD24"},
+      {"pop directional isolate", U"20\u206924", U"20\uFFFD24"},
+      {"nominal digit shapes", U"20\u206F24", U"20\uFFFD24"},
+      {"emoji selector after a digit", U"2024\uFE0F", U"2024\uFFFD"},
+      {"byte order mark", U"20\uFEFF24", U"20\uFFFD24"},
+      {"variation selector supplement", U"2024\U000E0100", U"2024\uFFFD"},
+      {"language tag", U"20\U000E000124", U"20\uFFFD24"},
+      {"noncharacter U+FDD0", U"20\uFDD024", U"20\uFFFD24"},
+      {"noncharacter U+FDEF", U"20\uFDEF24", U"20\uFFFD24"},
+      {"noncharacter U+FFFE", U"20\uFFFE24", U"20\uFFFD24"},
+      {"noncharacter U+1FFFF", U"20\U0001FFFF24", U"20\uFFFD24"},
+      {"family of three", U"\U0001F468\u200D\U0001F469\u200D\U0001F467",
+       U"\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+      {"heart on fire", U"\u2764\uFE0F\u200D\U0001F525", U"\u2764\uFE0F\u200D\U0001F525"},
+      {"technologist, skin tone", U"\U0001F469\U0001F3FD\u200D\U0001F4BB",
+       U"\U0001F469\U0001F3FD\u200D\U0001F4BB"},
   };
-  for (const auto& [name, character] : cases) {
-    const std::string message = Quoting(std::string("abc").append(character).append("def"));
-    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
-    ASSERT_TRUE(box.has_value()) << name;
-    EXPECT_TRUE(box->shown.contains(QStringLiteral("abc"))) << name;
-    EXPECT_TRUE(box->shown.contains(QStringLiteral("def"))) << name;
-    EXPECT_EQ(box->lines, 1) << name;
-    EXPECT_EQ(box->text, QString::fromStdString(message + ".")) << name << ": read whole";
+  for (const auto& [name, quoted, shown] : cases) {
+    SCOPED_TRACE(name);
+    const QString message =
+        QLatin1Char('\'') + FromUcs4(quoted) + QString::fromLatin1(kNotAnInteger);
+    const std::optional<ErrorBox> box =
+        BoxForHandlerThrowing([&] { throw Exception(message.toStdString()); });
+    ASSERT_TRUE(box.has_value());
+    QString shown_quoted = box->shown.section(QLatin1Char('\''), 1, 1);
+    ASSERT_TRUE(shown_quoted.startsWith(QChar(0x2068)) && shown_quoted.endsWith(QChar(0x2069)));
+    shown_quoted = shown_quoted.sliced(1).chopped(1);  // the isolates around it
+    EXPECT_EQ(shown_quoted, FromUcs4(shown));
+    EXPECT_EQ(box->lines, 1);
+    EXPECT_EQ(box->text, message + QLatin1Char('.')) << "read as it is";
+    for (const char32_t stand_in : {U'\u21B5', U'\u2192', U'\uFFFD'}) {
+      if (shown.find(stand_in) == shown.npos || quoted.find(stand_in) != quoted.npos) continue;
+      EXPECT_TRUE(QRawFont::fromFont(box->font).supportsCharacter(stand_in))
+          << box->font.family().toStdString() << " does not draw U+" << std::hex
+          << static_cast<unsigned>(stand_in);
+    }
   }
 }
 
-// Every character that would hide in the quoted text, or move it, shows as a stand-in that the
-// box's font draws: the user sees why a text that looks like a good year is refused.
-TEST(ErrorBox, EveryInvisibleCharacterShowsAsAStandInTheBoxsFontDraws) {
-  const char32_t invisible[] = {
-      0x0A,   0x0D,   0x09,   0x00,   0x1B,   0x7F,    0x85,   0x9C,   0x2028,
-      0x2029, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F,  0x202A, 0x202E, 0x2060,
-      0x2066, 0x2069, 0x206F, 0xFEFF, 0x00AD, 0xE0001,  // a soft hyphen and a language tag are
-                                                        // formats too
+// A long message loses its middle between characters as the user sees them: no letter loses its
+// accent, no flag is split into two letters.
+TEST(ErrorBox, CutsALongMessageBetweenCharactersAsTheyAreSeen) {
+  const struct {
+    const char* name;
+    QString character;
+  } cases[] = {
+      {"e and a combining acute accent", QStringLiteral(u"e\u0301")},
+      {"the flag of Spain", FromUcs4(U"\U0001F1EA\U0001F1F8")},
+      {"a family of three", FromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467")},
   };
-  for (const char32_t c : invisible) {
-    const QString character = QStringView(QChar::fromUcs4(c)).toString();
-    const auto code = static_cast<unsigned>(c);
-    const QString message = QStringLiteral("'20") + character + QStringLiteral("24") +
-                            QString::fromLatin1(kNotAnInteger);
-    const std::optional<ErrorBox> box =
-        BoxForHandlerThrowing([&] { throw Exception(message.toStdString()); });
-    ASSERT_TRUE(box.has_value()) << std::hex << code;
-    const QString quoted = box->shown.section(QLatin1Char('\''), 1, 1);
-    const QList<uint> shown = quoted.toUcs4();
-    ASSERT_EQ(shown.size(), 5 + 2) << std::hex << code << ": " << quoted.toStdString();  // isolated
-    const char32_t stand_in = shown[3];
-    EXPECT_NE(stand_in, c);
-    EXPECT_TRUE(QChar::isPrint(stand_in)) << std::hex << code;
-    EXPECT_TRUE(QRawFont::fromFont(box->font).supportsCharacter(stand_in))
-        << std::hex << code << " stands in as " << static_cast<unsigned>(stand_in) << ", which "
-        << box->font.family().toStdString() << " does not draw";
-    EXPECT_EQ(box->text, message + QLatin1Char('.')) << std::hex << code << ": read whole";
+  for (const auto& [name, character] : cases) {
+    SCOPED_TRACE(name);
+    for (const int offset : {0, 1}) {  // the cut falls at each place inside the character
+      const QString quoted = QString(offset, QLatin1Char('x')) + character.repeated(2000);
+      const std::optional<ErrorBox> box = BoxForHandlerThrowing(
+          [&] { throw Exception(("'" + quoted + kNotAnInteger).toStdString()); });
+      ASSERT_TRUE(box.has_value());
+      ASSERT_TRUE(box->text.contains(QChar(0x2026)));
+      const QString head = box->text.section(QChar(0x2026), 0, 0).sliced(1 + offset);
+      const QString tail = box->text.section(QChar(0x2026), 1).section(QLatin1Char('\''), 0, 0);
+      EXPECT_EQ(head, character.repeated(head.size() / character.size()));
+      EXPECT_EQ(tail, character.repeated(tail.size() / character.size()));
+    }
   }
 }
 
