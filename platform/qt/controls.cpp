@@ -1,9 +1,7 @@
 #include "platform/controls.hpp"
 
-#include <QCommonStyle>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -140,18 +138,13 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
   button->setAutoDefault(true);
   const bool closes = properties.Kind == bkClose;
   if (closes) {
-    // The style's close picture in the button's text colour, as desktops draw symbolic icons: the
-    // picture of Qt's own styles is a black cross, lost on a dark button (1.8:1 in Adwaita-Dark).
+    // The style's close picture, in the button's text colour where it does not read on the button.
     OnEveryPalette(*button, [button] {
-      QIcon close = button->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button);
-      // Breeze takes its picture from the desktop's icon theme, which may have none: Qt's own then.
-      if (close.isNull()) close = QCommonStyle().standardIcon(QStyle::SP_DialogCloseButton);
-      QPixmap picture = close.pixmap(button->iconSize(), button->devicePixelRatioF());
-      QPainter painter(&picture);
-      painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-      painter.fillRect(picture.rect(), button->palette().color(button->foregroundRole()));
-      painter.end();
-      button->setIcon(QIcon(picture));
+      const QPalette& colours = button->palette();
+      button->setIcon(LegiblePicture(StylesPicture(*button, QStyle::SP_DialogCloseButton),
+                                     button->iconSize(), button->devicePixelRatioF(),
+                                     colours.color(button->backgroundRole()),
+                                     colours.color(button->foregroundRole())));
     });
   }
   QObject::connect(button, &QPushButton::clicked, button, [this, closes] {

@@ -1,5 +1,8 @@
 #include "platform/qt/legible_colours.hpp"
 
+#include <QCommonStyle>
+#include <QPainter>
+
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -91,6 +94,28 @@ void KeepInkLegible(QWidget& widget, const QColor& designed) {
     }
     if (palette != widget.palette()) widget.setPalette(palette);
   });
+}
+
+QIcon StylesPicture(const QWidget& widget, QStyle::StandardPixmap which) {
+  const QIcon styles = widget.style()->standardIcon(which, nullptr, &widget);
+  return styles.isNull() ? QCommonStyle().standardIcon(which) : styles;
+}
+
+QIcon LegiblePicture(const QIcon& styles, QSize size, qreal scale, const QColor& ground,
+                     const QColor& ink) {
+  QPixmap picture = styles.pixmap(size, scale);
+  const QImage pixels = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) {
+      const QColor pixel = pixels.pixelColor(x, y);
+      if (pixel.alpha() > 200 && ContrastRatio(pixel, ground) >= kMarkContrast) return styles;
+    }
+  }
+  QPainter painter(&picture);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(picture.rect(), ink);
+  painter.end();
+  return QIcon(picture);
 }
 
 QColor CircleInk(const QColor& cell) {

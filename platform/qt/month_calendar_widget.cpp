@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 
@@ -75,16 +76,22 @@ void MonthCalendarWidget::NameParts() {
   }
 }
 
-// Qt 6.4's table of days tells screen readers that its current day has the focus whenever that
-// day changes, though the focus is elsewhere (QTableView::currentChanged does not ask; Qt 6.8
-// does), and a screen reader then reads a whole week aloud while the user is on CALCULAR. A day the
-// program selects is selected without that news; the user's own moves in the table are told as Qt
-// tells them.
+// Selects a day; Qt keeps it inside the range.
 void MonthCalendarWidget::SelectDate(QDate date) {
-  if (Days()->hasFocus()) return setSelectedDate(date);
-  const QSignalBlocker quiet(Days()->selectionModel());
-  setSelectedDate(date);  // Qt keeps it inside the range
-  Days()->viewport()->update();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Qt before 6.8 has its table of days tell screen readers that its current day has the focus
+  // whenever that day changes, though the focus is elsewhere (QTableView::currentChanged does not
+  // ask), and a screen reader then reads a whole week aloud while the user is on CALCULAR. A day
+  // the program selects is selected without that news; the user's own moves are told as Qt tells
+  // them.
+  if (!Days()->hasFocus()) {
+    const QSignalBlocker quiet(Days()->selectionModel());
+    setSelectedDate(date);
+    Days()->viewport()->update();
+    return;
+  }
+#endif
+  setSelectedDate(date);
 }
 
 QTableView* MonthCalendarWidget::Days() const {
@@ -143,8 +150,8 @@ void MonthCalendarWidget::changeEvent(QEvent* event) {
   }
   if (change == QEvent::LocaleChange || change == QEvent::LanguageChange) ShowTodayLine();
   if (change == QEvent::LanguageChange) NameParts();
-  // The theme changed, or this calendar's own colours did.
-  if (change == QEvent::PaletteChange) KeepLegible();
+  // The theme changed, or this calendar's own colours did; or the style, which gives the arrows.
+  if (change == QEvent::PaletteChange || change == QEvent::StyleChange) KeepLegible();
 }
 
 void MonthCalendarWidget::KeepLegible() {
@@ -157,6 +164,18 @@ void MonthCalendarWidget::KeepLegible() {
   QPalette on_bar = bar->palette();
   on_bar.setColor(QPalette::WindowText, on_bar.color(QPalette::HighlightedText));
   if (on_bar != bar->palette()) bar->setPalette(on_bar);
+  // Qt's month arrows, where they do not read on the bar, in its text colour (Qt 6.11's are black
+  // triangles; Breeze's come from an icon theme, and there are none where it has none).
+  for (const auto& [name, picture] : {std::pair{"qt_calendar_prevmonth", QStyle::SP_ArrowLeft},
+                                      std::pair{"qt_calendar_nextmonth", QStyle::SP_ArrowRight}}) {
+    auto* arrow = bar->findChild<QToolButton*>(QLatin1String(name));
+    if (arrow == nullptr) continue;
+    const QIcon shown = arrow->icon().isNull() ? StylesPicture(*arrow, picture) : arrow->icon();
+    const QIcon legible =
+        LegiblePicture(shown, arrow->iconSize(), devicePixelRatioF(),
+                       on_bar.color(bar->backgroundRole()), on_bar.color(QPalette::WindowText));
+    if (legible.cacheKey() != arrow->icon().cacheKey()) arrow->setIcon(legible);
+  }
 }
 
 void MonthCalendarWidget::FitTheTable() {

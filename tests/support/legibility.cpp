@@ -26,6 +26,9 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
       for (const char* button : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
         read(button, widget->findChild<QToolButton*>(button), 2, kReadsAsText);
       }
+      for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+        read(arrow, widget->findChild<QToolButton*>(arrow), 2, kReadsAsMark);
+      }
       continue;  // the table of days: MonthCalendarIn.* measures it
     }
     double wanted = kReadsAsText;
