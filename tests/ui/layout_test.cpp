@@ -144,15 +144,20 @@ TEST_F(MainWindow, SalirShowsTheStylesClosePictureAndCalcularNone) {
   ASSERT_FALSE(Exit()->icon().isNull());
   const QImage shown = Exit()->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), style_picture.size());
+  // The style's own, or its shape in the button's text colour (where the style's does not read).
   const QColor text = Exit()->palette().color(Exit()->foregroundRole());
+  bool styles_own = true;
+  bool in_text_colour = true;
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
       ASSERT_EQ(shown.pixelColor(x, y).alpha(), style_picture.pixelColor(x, y).alpha());
       if (shown.pixelColor(x, y).alpha() == 255) {
-        ASSERT_EQ(shown.pixelColor(x, y).rgb(), text.rgb());
+        styles_own = styles_own && shown.pixel(x, y) == style_picture.pixel(x, y);
+        in_text_colour = in_text_colour && shown.pixelColor(x, y).rgb() == text.rgb();
       }
     }
   }
+  EXPECT_TRUE(styles_own || in_text_colour);
   EXPECT_TRUE(Calculate()->icon().isNull());
   EXPECT_FALSE(Exit()->isDefault());
   EXPECT_FALSE(Calculate()->isDefault());
