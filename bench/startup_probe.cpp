@@ -74,12 +74,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X display\n");
     return 1;
   }
-  const int programs = argc - 2;
+  const auto programs = static_cast<std::size_t>(argc - 2);
   std::vector<std::vector<double>> times(programs);
   std::vector<std::vector<long>> peaks(programs);
   MeasureOnce(display, argv[2]);  // a first start fills the file cache for all that follow
   for (int run = 0; run < runs; ++run) {
-    for (int p = 0; p < programs; ++p) {
+    for (std::size_t p = 0; p < programs; ++p) {
       const Run measured = MeasureOnce(display, argv[2 + p]);
       times[p].push_back(measured.milliseconds);
       peaks[p].push_back(measured.peak_kb);
@@ -87,13 +87,15 @@ int main(int argc, char** argv) {
   }
   std::printf("%-40s %14s %16s\n", "program (median of runs)", "to window (ms)",
               "peak memory (MB)");
-  for (int p = 0; p < programs; ++p) {
-    std::printf("%-40s %14.1f %16.1f\n", argv[2 + p], Median(times[p]), Median(peaks[p]) / 1024.0);
+  for (std::size_t p = 0; p < programs; ++p) {
+    std::printf("%-40s %14.1f %16.1f\n", argv[2 + p], Median(times[p]),
+                static_cast<double>(Median(peaks[p])) / 1024.0);
   }
   if (programs >= 2) {
-    std::printf("ratio first/last: time %.2f, memory %.2f\n",
-                Median(times[0]) / Median(times[programs - 1]),
-                static_cast<double>(Median(peaks[0])) / Median(peaks[programs - 1]));
+    std::printf(
+        "ratio first/last: time %.2f, memory %.2f\n",
+        Median(times[0]) / Median(times[programs - 1]),
+        static_cast<double>(Median(peaks[0])) / static_cast<double>(Median(peaks[programs - 1])));
   }
   XCloseDisplay(display);
   return 0;

@@ -171,10 +171,10 @@ void MonthCalendarWidget::KeepLegible() {
     auto* arrow = bar->findChild<QToolButton*>(QLatin1String(name));
     if (arrow == nullptr) continue;
     const QIcon shown = arrow->icon().isNull() ? StylesPicture(*arrow, picture) : arrow->icon();
-    const QIcon legible =
+    const QIcon readable =
         LegiblePicture(shown, arrow->iconSize(), devicePixelRatioF(),
                        on_bar.color(bar->backgroundRole()), on_bar.color(QPalette::WindowText));
-    if (legible.cacheKey() != arrow->icon().cacheKey()) arrow->setIcon(legible);
+    if (readable.cacheKey() != arrow->icon().cacheKey()) arrow->setIcon(readable);
   }
 }
 

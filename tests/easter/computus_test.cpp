@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     YearCase{"Year1886", 1886, {4, 25}},  // latest possible date
                     YearCase{"Year1943", 1943, {4, 25}},  // latest possible date
                     YearCase{"LastYearBeforeFiveYearsWrap", kLastYearBeforeFiveYearsWrap, {4, 14}}),
-    [](const testing::TestParamInfo<YearCase>& info) { return std::string{info.param.name}; });
+    [](const testing::TestParamInfo<YearCase>& row) { return std::string{row.param.name}; });
 
 TEST(EasterSunday, AgreesWithAnIndependentMethodOverOneWholeCycle) {
   for (std::int32_t year = 0; year < kEasterCycleYears; ++year) {

@@ -143,7 +143,7 @@ TEST_F(Controls, CalendarTakesDatesFromTheFirstGregorianDayTo9999) {
                                     year{9999} / December / 31, 2024y / February / 29}) {
     form.Calendar->SetDate(date);
     EXPECT_EQ(form.Calendar->Date(), date);
-    const QDate shown(int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    const QDate shown(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
     EXPECT_EQ(QtCalendar()->selectedDate(), shown);
     EXPECT_EQ(QtCalendar()->monthShown(), shown.month());
     EXPECT_EQ(QtCalendar()->yearShown(), shown.year());

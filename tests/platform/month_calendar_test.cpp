@@ -55,7 +55,7 @@ class MonthCalendar : public testing::Test {
     ASSERT_NE(minute, nullptr);
     ASSERT_EQ(minute->intervalAsDuration(), std::chrono::minutes{1});
     minute->start(std::chrono::milliseconds{5});
-    const QDate today(int(day.year()), unsigned(day.month()), unsigned(day.day()));
+    const QDate today(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return calendar_->Today() == today; }, 2000));
     minute->start(std::chrono::minutes{1});
   }
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     Themes, MonthCalendarIn,
     testing::Values(Theme{"Light", [] { return QApplication::style()->standardPalette(); }},
                     Theme{"Dark", DarkPalette}),
-    [](const testing::TestParamInfo<Theme>& info) { return std::string{info.param.name}; });
+    [](const testing::TestParamInfo<Theme>& row) { return std::string{row.param.name}; });
 
 }  // namespace
 }  // namespace platform

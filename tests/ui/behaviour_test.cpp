@@ -57,7 +57,7 @@ TEST_F(MainWindow, SelectsNoRowWhenTheCurrentYearIsNotListed) {
     EXPECT_FALSE(Calculate()->isVisible());
     EXPECT_TRUE(YearBox()->text().isEmpty());
     EXPECT_EQ(Calendar()->selectedDate(),
-              QDate(int(today.year()), unsigned(today.month()), unsigned(today.day())));
+              QDate(int(today.year()), int(unsigned(today.month())), int(unsigned(today.day()))));
   }
 }
 
@@ -153,7 +153,7 @@ TEST_P(MainWindowIn, CalendarWritesInTheLocalesOwnWay) {
   }
   QSet<char16_t> zeros;  // the zero of each set of digits met
   for (const QChar c : numbers) {
-    if (c.isDigit()) zeros.insert(c.unicode() - c.digitValue());
+    if (c.isDigit()) zeros.insert(static_cast<char16_t>(c.unicode() - c.digitValue()));
   }
   EXPECT_EQ(zeros.size(), 1) << numbers.toStdString();
 }
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"ThaiThailand", QLocale(QLocale::Thai, QLocale::Thailand)},
                     LocaleCase{"ChineseChina", QLocale(QLocale::Chinese, QLocale::China)},
                     LocaleCase{"PlainC", QLocale::c()}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string{info.param.name}; });
+    [](const testing::TestParamInfo<LocaleCase>& row) { return std::string{row.param.name}; });
 
 // Whatever CALCULAR reads as a year, the calendar reads as that year too: a plus sign, blanks
 // before it, leading zeros.
@@ -214,8 +214,8 @@ TEST_P(MainWindowFailure, IsReportedInAnErrorBoxAndTheProgramGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadYears, MainWindowFailure, testing::ValuesIn(kBadYears),
-                         [](const testing::TestParamInfo<BadYear>& info) {
-                           return std::string{info.param.name};
+                         [](const testing::TestParamInfo<BadYear>& row) {
+                           return std::string{row.param.name};
                          });
 
 TEST_F(MainWindow, APastedTenMegabytesIsCutToTheBoxsBoundAndReportedWhole) {

@@ -47,12 +47,12 @@ const QString& LongPaste() {
 
 template <std::size_t N>
 QString Pick(const char* const (&texts)[N], int round) {
-  return QString::fromUtf8(texts[round % N]);
+  return QString::fromUtf8(texts[static_cast<std::size_t>(round) % N]);
 }
 
 const char* const kGoodYears[] = {"2024", "1583", "9999", " 2029", "1818", "+2038", "0002000"};
 QString BadYear(int round) {
-  return QString::fromUtf8(kBadYears[round % std::size(kBadYears)].typed);
+  return QString::fromUtf8(kBadYears[static_cast<std::size_t>(round) % std::size(kBadYears)].typed);
 }
 
 class Soak : public MainWindow {
@@ -143,9 +143,10 @@ TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   }
 
   const long after = ResidentAfterTyping2024();
-  const double growth_mb = (after - before) / (1024.0 * 1024.0);
+  const double growth_mb = static_cast<double>(after - before) / (1024.0 * 1024.0);
   std::printf("soak: %d presses, resident %.1f MB before, %.1f MB after, growth %+.2f MB\n",
-              presses, before / 1048576.0, after / 1048576.0, growth_mb);
+              presses, static_cast<double>(before) / 1048576.0,
+              static_cast<double>(after) / 1048576.0, growth_mb);
   RecordProperty("resident_growth_kb", static_cast<int>((after - before) / 1024));
   if (kResidentMemoryIsMeaningful) {
     EXPECT_LE(after - before, 2L * 1024 * 1024);

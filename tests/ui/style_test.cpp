@@ -79,8 +79,8 @@ TEST_P(MainWindowInStyle, EveryTextAndSalirsPictureRead) {
 INSTANTIATE_TEST_SUITE_P(Styles, MainWindowInStyle,
                          testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark",
                                          "Adwaita-HighContrast", "Breeze"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return QString::fromLatin1(info.param).remove('-').toStdString();
+                         [](const testing::TestParamInfo<const char*>& row) {
+                           return QString::fromLatin1(row.param).remove('-').toStdString();
                          });
 
 }  // namespace

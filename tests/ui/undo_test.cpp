@@ -105,8 +105,8 @@ TEST_P(YearBoxUndo, GivesBackTheTextWithItsCaretAndSelectionAndRedoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, YearBoxUndo, testing::ValuesIn(kUndoCases),
-                         [](const testing::TestParamInfo<UndoCase>& info) {
-                           return std::string{info.param.name};
+                         [](const testing::TestParamInfo<UndoCase>& row) {
+                           return std::string{row.param.name};
                          });
 
 // The box's own menu, as the right button opens it: its first entry undoes.
