@@ -87,10 +87,12 @@ grep -q 'undefined symbol: xcb_icccm' <<<"$said" || fail "QT_DEBUG_PLUGINS=1: th
 for platform in eglfs linuxfb; do
   expect_refusal "$platform, no runtime folder" "" QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR= \
     TMPDIR="$scratch"
-  [[ "$(head -n 1 <<<"$said")" == "QStandardPaths: XDG_RUNTIME_DIR not set"* ]] ||
-    fail "$platform, no runtime folder: Qt's warning is not printed as Qt prints it: $said"
   [[ "$(tail -n 1 <<<"$said")" != *XDG_RUNTIME_DIR* ]] ||
     fail "$platform, no runtime folder: the reason is not the platform's: $said"
+  # Qt 6.4 warns of the missing folder with this platform; Qt 6.11 does not.
+  [[ "$said" != *XDG_RUNTIME_DIR* ]] ||
+    [[ "$(head -n 1 <<<"$said")" == "QStandardPaths: XDG_RUNTIME_DIR not set"* ]] ||
+    fail "$platform, no runtime folder: Qt's warning is not printed as Qt prints it: $said"
 done
 
 # Warnings passed on at once yet not fatal: the reason is still given.
