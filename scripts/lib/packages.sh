@@ -51,14 +51,18 @@ ensure_packages() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
   # Another apt at work (unattended upgrades, a second script) is waited for, not taken as a failure.
+  # apt's output goes to a file of this run's own (mktemp), kept only when it has something to say.
+  local log
+  log=$(mktemp "${TMPDIR:-/tmp}/pascua-apt.XXXXXX.log")
   if ! { "${sudo[@]}" apt-get update -qq &&
          DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
            -o DPkg::Lock::Timeout=300 \
-           "${missing[@]}"; } >/tmp/pascua-apt.log 2>&1; then
-    echo "Could not install the packages (see /tmp/pascua-apt.log). Install them with:" >&2
+           "${missing[@]}"; } >"$log" 2>&1; then
+    echo "Could not install the packages (see $log). Install them with:" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2
     return 1
   fi
+  rm -f "$log"
 }
 
 ensure_all_packages() {
