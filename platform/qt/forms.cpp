@@ -1,5 +1,6 @@
 #include "platform/forms.hpp"
 
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/application.hpp"
@@ -16,6 +17,12 @@ FormWindow* WindowOf(const TForm& form) {
 TForm::TForm() : window_(std::make_unique<FormWindow>()) {
   QObject::connect(window_.get(), &FormWindow::firstShown, window_.get(),
                    [this] { CallHandler(OnActivate, this); });
+  // The desktop's shortcut for Quit (Ctrl+Q on GNOME and KDE) closes the window, as its close box
+  // does; Ctrl+Q where the platform names none (Qt's offscreen platform).
+  auto* quit = new QShortcut(window_.get());
+  quit->setKeys(QKeySequence::Quit);
+  if (quit->keys().isEmpty()) quit->setKey(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QObject::connect(quit, &QShortcut::activated, window_.get(), &QWidget::close);
 }
 
 // The window goes first: it takes the controls' widgets with it while the controls, which their

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program in a real X window, used through the keyboard as a person would: it opens where
 # designed with its own icon and becomes the active window, computes Easter Sunday of 2024, and
-# Alt+S ends it with exit code 0; then the same in several languages. Screenshots go to the folder
-# given; FORM_BOUNDS prints where the form definition places the window.
+# Alt+S ends it with exit code 0, as do the window manager's close and Ctrl+Q; then the same in
+# several languages, the result read back from the day and month boxes as a user copies it.
+# Screenshots go to the folder given; FORM_BOUNDS prints where the form definition places the
+# window.
 #   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES" FORM_BOUNDS
 set -euo pipefail
 program=$1
@@ -69,6 +71,22 @@ wait_until_active "$window" || fail "the window is not active on the second star
 xdotool key alt+F4
 expect_clean_exit "$pid" "closing the window"
 
+# So does the desktop's Quit shortcut, Ctrl+Q, as Qt's X11 platform names it.
+LANG=es_ES.UTF-8 "$program" &
+pid=$!
+window=$(wait_for_window "$pid") || fail "no window on the third start"
+wait_until_active "$window" || fail "the window is not active on the third start"
+xdotool key ctrl+q
+expect_clean_exit "$pid" "Ctrl+Q"
+
+# What the focused box holds, selected whole and copied with the keyboard, as a user would.
+copied_from_focused_box() {
+  echo -n | xclip -selection clipboard -i
+  xdotool key --window "$1" ctrl+a ctrl+c
+  sleep 0.2
+  xclip -selection clipboard -o 2>/dev/null
+}
+
 # The whole job by keys in languages of each kind: day names short or single letters, right to left,
 # other digits. A screenshot of each, for a person to look at.
 for language in es_ES en_US de_DE fi_FI ru_RU ar_EG he_IL; do
@@ -80,6 +98,13 @@ for language in es_ES en_US de_DE fi_FI ru_RU ar_EG he_IL; do
   xdotool key --window "$window" Tab Tab space
   sleep 0.5
   import -window "$window" "$screenshots/easter-2027-$language.png"
+  # Easter Sunday 2027 is 28 March: the month box comes next after CALCULAR, then the day box.
+  xdotool key --window "$window" Tab
+  month=$(copied_from_focused_box "$window")
+  xdotool key --window "$window" Tab
+  day=$(copied_from_focused_box "$window")
+  [ "$month" = " de MARZO" ] || fail "$language: the month box reads '$month'"
+  [ "$day" = "   Día  28" ] || fail "$language: the day box reads '$day'"
   xdotool key --window "$window" alt+s
   expect_clean_exit "$pid" "Alt+S in $language"
 done

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -203,14 +204,32 @@ TEST_F(MainWindow, HiddenCalcularCannotBeClicked) {
   EXPECT_EQ(EasterDay, 0);
 }
 
-TEST_F(MainWindow, AltSClosesTheWindow) {
-  QTest::keyClick(Window(), Qt::Key_S, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }));
-}
-
-TEST_F(MainWindow, ClickingSalirClosesTheWindow) {
-  ClickCentre(Exit());
-  EXPECT_FALSE(Window()->isVisible());
+// Every way a desktop offers to end a program ends this one: Salir by its mnemonic, a click or
+// Return, the desktops' Quit shortcut (Ctrl+Q), and the window manager's close (its close box,
+// Alt+F4, the window menu), which reaches the window as a close event.
+TEST_F(MainWindow, ClosesByEveryWayADesktopOffers) {
+  const struct {
+    const char* way;
+    std::function<void()> close;
+  } ways[] = {
+      {"Alt+S", [this] { QTest::keyClick(Window(), Qt::Key_S, Qt::AltModifier); }},
+      {"a click on Salir", [this] { ClickCentre(Exit()); }},
+      {"Return on Salir",
+       [this] {
+         Exit()->setFocus();
+         QTest::keyClick(Exit(), Qt::Key_Return);
+       }},
+      {"Ctrl+Q in the year list",
+       [this] { QTest::keyClick(YearList(), Qt::Key_Q, Qt::ControlModifier); }},
+      {"Ctrl+Q in the year box",
+       [this] { QTest::keyClick(YearBox(), Qt::Key_Q, Qt::ControlModifier); }},
+      {"the window manager's close", [this] { Window()->close(); }},
+  };
+  for (const auto& [way, close] : ways) {
+    Reopen(kToday);
+    close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); })) << way;
+  }
 }
 
 TEST_F(MainWindow, EnterInTheYearBoxDoesNotPressCalcularAndEscDoesNotClose) {
@@ -243,9 +262,6 @@ TEST_F(MainWindow, ReturnOrEnterPressesTheFocusedButton) {
         << QTest::toString(key);
     EXPECT_EQ(DayBox()->text(), QString::fromUtf8("   Día  31"));
   }
-  Exit()->setFocus();
-  QTest::keyClick(Exit(), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }));
 }
 
 TEST_F(MainWindow, ActivationFillsTheListOnlyOnce) {
