@@ -29,7 +29,7 @@ foreach(release IN LISTS releases)
   if(PASCUA_RELEASE_DATE STREQUAL "")
     set(PASCUA_RELEASE_DATE "${date}")
   endif()
-  string(REGEX MATCHALL "<p xml:lang=\"en\">[^<]*</p>" notes "${release}")
+  string(REGEX MATCHALL "<p>[^<]*</p>" notes "${release}")  # the English notes, untranslated
   set(entry "pascua (${version}) unstable; urgency=medium\n\n")
   foreach(note IN LISTS notes)
     string(REGEX REPLACE "<[^>]*>" "" note "${note}")

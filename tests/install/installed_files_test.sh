@@ -32,6 +32,36 @@ zcat "$prefix/share/doc/pascua/changelog.gz" | head -n 1 | grep -q "^pascua ($(
   grep -oP 'release version="\K[^"]+' "$prefix/share/metainfo/$app_id.metainfo.xml" | head -n 1))" ||
   fail "the changelog's first entry is not the metainfo's newest release"
 
+# Software centres take the untranslated texts for English and show at most 35 characters of a
+# summary, beside the name, which it does not repeat; the desktop entry says the same.
+/usr/bin/python3 - "$prefix/share/metainfo/$app_id.metainfo.xml" \
+  "$prefix/share/applications/$app_id.desktop" <<'CHECK' || fail "the metadata is not as software centres read it"
+import re, sys, xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+entry = dict(re.findall(r"^([\w\[\]]+)=(.*)$", open(sys.argv[2], encoding="utf-8").read(), re.M))
+def texts(path):
+    return {e.get(LANG): " ".join("".join(e.itertext()).split()) for e in root.findall(path)}
+problems = []
+for path in ("summary", "description/p"):
+    found = texts(path)
+    untranslated, spanish = found.get(None, ""), found.get("es", "")
+    if not (untranslated.isascii() and re.search(r"\b(the|of|in|for|and)\b", untranslated)):
+        problems.append(f"the untranslated {path} is not English: {untranslated!r}")
+    if not spanish or spanish == untranslated:
+        problems.append(f"no Spanish {path}")
+name, summary = texts("name")[None], texts("summary")[None]
+if name != "Pascua" or entry.get("Name") != "Pascua":
+    problems.append(f"the name is {name!r}, the desktop entry's {entry.get('Name')!r}")
+for language, text in texts("summary").items():
+    if len(text) > 35 or name.lower() in text.lower():
+        problems.append(f"summary {language or 'en'}: {text!r} ({len(text)} characters)")
+if entry.get("Comment") != summary or entry.get("Comment[es]") != texts("summary")["es"]:
+    problems.append("the desktop entry's comments are not the summaries")
+print("\n".join(problems), file=sys.stderr)
+sys.exit(1 if problems else 0)
+CHECK
+
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
   fail "desktop-file-validate refused the desktop entry"
 grep -qx 'Exec=pascua' "$prefix/share/applications/$app_id.desktop" ||
