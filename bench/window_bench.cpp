@@ -22,7 +22,7 @@ std::unique_ptr<TForm1> ShownMainWindow(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::TApplication application{argv[0]};
+  platform::TApplication application{1, argv, "pascua", "0"};  // no arguments of theirs
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

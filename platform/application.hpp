@@ -13,8 +13,10 @@ namespace platform {
 
 class TApplication {
  public:
-  // Starts Qt with no command-line arguments but the program's own path.
-  explicit TApplication(const char* program_path);
+  // Starts Qt with the program's command line, which takes --help and --version (answered without
+  // a display, then the program ends), Qt's own options, and nothing else. A program started with
+  // no arguments at all, not even its path, goes by its own name.
+  TApplication(int argc, char* argv[], const char* own_name, std::string_view version);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;

@@ -8,8 +8,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <array>
+#include <optional>
+#include <vector>
 
+#include "platform/qt/command_line.hpp"
 #include "platform/qt/error_box.hpp"
 #include "platform/qt/qt_conversions.hpp"
 #include "platform/qt/startup_messages.hpp"
@@ -24,7 +26,7 @@ namespace {
 // Qt's own texts (the OK of the error box, the calendar's tooltips) and the platform's (the line
 // of today under the calendar) in the user's language: Qt's from the translations Qt installs, the
 // platform's from those built into the program. The program's own texts are written in Spanish.
-void LoadTranslations(QApplication& application) {
+void LoadTranslations(QCoreApplication& application) {
   const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const auto& [name, folder] :
        {std::pair{QStringLiteral("qtbase"), qt_folder},
@@ -36,28 +38,48 @@ void LoadTranslations(QApplication& application) {
   }
 }
 
+// The arguments Qt is given: the program's own, or its own name alone where it was started with
+// none at all (execve allows that), so that its messages and screen readers still name it.
+std::vector<char*> ArgumentsOf(int argc, char* argv[], const char* own_name) {
+  if (argc <= 0 || argv[0] == nullptr || argv[0][0] == '\0') {
+    return {const_cast<char*>(own_name), nullptr};
+  }
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
 }  // namespace
 
 struct TApplication::QtApplication {
-  explicit QtApplication(const char* program_path)
-      : messages(QFileInfo(QString::fromLocal8Bit(program_path)).fileName()),
-        arguments{const_cast<char*>(program_path), nullptr},
-        application(argument_count, arguments.data()) {
+  QtApplication(int argc, char* argv[], const char* own_name, const QString& version)
+      : arguments(ArgumentsOf(argc, argv, own_name)),
+        argument_count(static_cast<int>(arguments.size()) - 1),
+        messages(QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName()) {
+    QCoreApplication::setApplicationVersion(version);
+    {
+      QCoreApplication core(argument_count, arguments.data());
+      LoadTranslations(core);
+      command_line.AnswerWithoutADisplay(core);
+    }
+    application.emplace(argument_count, arguments.data());
+    LoadTranslations(*application);
+    command_line.Answer(*application);
     messages.ApplicationStarted();
     // The window reads left to right as designed, in every language: Qt's Arabic or Hebrew
     // translation would turn the whole application around, moving every control and mirroring
     // some, unless the direction is set. Qt's own boxes follow the language (ShowErrorBox).
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    LoadTranslations(application);
   }
-  StartupMessages messages;  // first: it keeps what Qt says while the application object starts
-  int argument_count = 1;
-  std::array<char*, 2> arguments;
-  QApplication application;
+  std::vector<char*> arguments;
+  int argument_count;
+  StartupMessages messages;  // before the application object: it keeps what Qt says as it starts
+  CommandLine command_line;
+  std::optional<QApplication> application;
 };
 
-TApplication::TApplication(const char* program_path)
-    : qt_(std::make_unique<QtApplication>(program_path)) {
+TApplication::TApplication(int argc, char* argv[], const char* own_name, std::string_view version)
+    : qt_(std::make_unique<QtApplication>(argc, argv, own_name, ToQString(version))) {
   // The face the form definitions name is not on Linux; Liberation Sans has its proportions.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   Application = this;

@@ -19,8 +19,14 @@
 namespace platform {
 namespace {
 
-constexpr const char* kContext = "platform::MonthCalendarWidget";
-constexpr const char* kTexts[] = {"Today:", "Previous month", "Next month", "Days"};
+constexpr std::pair<const char*, const char*> kTexts[] = {
+    {"platform::MonthCalendarWidget", "Today:"},
+    {"platform::MonthCalendarWidget", "Previous month"},
+    {"platform::MonthCalendarWidget", "Next month"},
+    {"platform::MonthCalendarWidget", "Days"},
+    {"platform::CommandLine", "Unexpected argument '%1'."},
+    {"platform::CommandLine", "Try '%1 --help' for more information."},
+};
 
 // Every language Qt's own translations come in on this machine (qtbase_<language>.qm), English
 // too: the code is written in English, yet without a catalogue of its own a user whose languages
@@ -35,8 +41,10 @@ TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasEveryText) {
     ASSERT_TRUE(translator.load(QLocale(language), QStringLiteral("platform"), QStringLiteral("_"),
                                 QStringLiteral(":/i18n")))
         << language.toStdString();
-    for (const char* text : kTexts) {
-      EXPECT_FALSE(translator.translate(kContext, text).isEmpty())
+    for (const auto& [context, text] : kTexts) {
+      const QString translated = translator.translate(context, text);
+      EXPECT_FALSE(translated.isEmpty()) << language.toStdString() << ": " << text;
+      EXPECT_EQ(translated.contains(QLatin1String("%1")), QString::fromLatin1(text).contains("%1"))
           << language.toStdString() << ": " << text;
     }
   }

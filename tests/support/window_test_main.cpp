@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime_dir.path().toLocal8Bit());
   }
   testing::InitGoogleTest(&argc, argv);
-  platform::TApplication application{argv[0]};
+  platform::TApplication application{1, argv, "pascua", "0"};  // no arguments of theirs
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>platform::CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.</translation>
+    </message>
+</context>
+<context>
     <name>platform::MonthCalendarWidget</name>
     <message>
         <source>Days</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>platform::CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
     <name>platform::MonthCalendarWidget</name>
     <message>
         <source>Days</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>platform::CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Oväntat argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova &apos;%1 --help&apos; för mer information.</translation>
+    </message>
+</context>
+<context>
     <name>platform::MonthCalendarWidget</name>
     <message>
         <source>Days</source>

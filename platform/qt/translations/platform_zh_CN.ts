@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>platform::CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>请尝试“%1 --help”以获取更多信息。</translation>
+    </message>
+</context>
+<context>
     <name>platform::MonthCalendarWidget</name>
     <message>
         <source>Days</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>platform::CommandLine</name>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>非預期的引數「%1」。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>請嘗試「%1 --help」以取得更多資訊。</translation>
+    </message>
+</context>
+<context>
     <name>platform::MonthCalendarWidget</name>
     <message>
         <source>Days</source>
