@@ -95,11 +95,9 @@ for platform in eglfs linuxfb; do
     fail "$platform, no runtime folder: Qt's warning is not printed as Qt prints it: $said"
 done
 
-# Warnings passed on at once yet not fatal: the reason is still given.
-for fatal in 0 2; do
-  expect_refusal "QT_FATAL_WARNINGS=$fatal, no display" "could not connect to display" \
-    QT_FATAL_WARNINGS=$fatal
-done
+# Warnings passed on at once yet not fatal: the reason is still given. (Other values count
+# warnings: Qt 6.11 aborts at the second with QT_FATAL_WARNINGS=2, as for any program.)
+expect_refusal "QT_FATAL_WARNINGS=0, no display" "could not connect to display" QT_FATAL_WARNINGS=0
 
 # A socket left behind by an X server that is gone.
 if [ -w /tmp/.X11-unix ]; then
