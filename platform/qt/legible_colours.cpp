@@ -1,5 +1,6 @@
 #include "platform/qt/legible_colours.hpp"
 
+#include <QAbstractButton>
 #include <QCommonStyle>
 #include <QPainter>
 
@@ -116,6 +117,14 @@ QIcon LegiblePicture(const QIcon& styles, QSize size, qreal scale, const QColor&
   painter.fillRect(picture.rect(), ink);
   painter.end();
   return QIcon(picture);
+}
+
+void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
+                        const QColor& ground, const QColor& ink) {
+  const QIcon shown = button.icon().isNull() ? StylesPicture(button, picture) : button.icon();
+  const QIcon legible =
+      LegiblePicture(shown, button.iconSize(), button.devicePixelRatioF(), ground, ink);
+  if (legible.cacheKey() != button.icon().cacheKey()) button.setIcon(legible);
 }
 
 QColor CircleInk(const QColor& cell) {

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace platform {
@@ -32,6 +33,11 @@ QIcon StylesPicture(const QWidget& widget, QStyle::StandardPixmap which);
 // Qt 6.11 the calendar's month arrows as black triangles on its blue bar (2.95:1 in Fusion).
 QIcon LegiblePicture(const QIcon& styles, QSize size, qreal scale, const QColor& ground,
                      const QColor& ink);
+
+// A button's picture (Qt's, or the style's where Qt gives none) made legible on its ground as
+// LegiblePicture makes it; set only where that changes it.
+void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
+                        const QColor& ground, const QColor& ink);
 
 // The red that circles today on a cell of the colour given.
 QColor CircleInk(const QColor& cell);

@@ -66,8 +66,7 @@ void MonthCalendarWidget::AddTodayLine() {
   today_line_->setForegroundRole(QPalette::Text);
 }
 
-// Qt names the month arrows only by their pictures; a screen reader needs words. Qt's object names
-// for them are checked by a test.
+// Qt names the month arrows only by their pictures; a screen reader needs words.
 void MonthCalendarWidget::NameParts() {
   Days()->setAccessibleName(tr("Days"));
   for (const auto& [arrow, name] : {std::pair{"qt_calendar_prevmonth", tr("Previous month")},
@@ -76,22 +75,17 @@ void MonthCalendarWidget::NameParts() {
   }
 }
 
-// Selects a day; Qt keeps it inside the range.
 void MonthCalendarWidget::SelectDate(QDate date) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // Qt before 6.8 has its table of days tell screen readers that its current day has the focus
   // whenever that day changes, though the focus is elsewhere (QTableView::currentChanged does not
   // ask), and a screen reader then reads a whole week aloud while the user is on CALCULAR. A day
-  // the program selects is selected without that news; the user's own moves are told as Qt tells
-  // them.
-  if (!Days()->hasFocus()) {
-    const QSignalBlocker quiet(Days()->selectionModel());
-    setSelectedDate(date);
-    Days()->viewport()->update();
-    return;
-  }
+  // the program selects is selected without that news (and drawn all the same); the user's own
+  // moves are told as Qt tells them.
+  const QSignalBlocker quiet(Days()->hasFocus() ? nullptr : Days()->selectionModel());
 #endif
-  setSelectedDate(date);
+  setSelectedDate(date);  // Qt keeps it inside the range
+  Days()->viewport()->update();
 }
 
 QTableView* MonthCalendarWidget::Days() const {
@@ -168,13 +162,10 @@ void MonthCalendarWidget::KeepLegible() {
   // triangles; Breeze's come from an icon theme, and there are none where it has none).
   for (const auto& [name, picture] : {std::pair{"qt_calendar_prevmonth", QStyle::SP_ArrowLeft},
                                       std::pair{"qt_calendar_nextmonth", QStyle::SP_ArrowRight}}) {
-    auto* arrow = bar->findChild<QToolButton*>(QLatin1String(name));
-    if (arrow == nullptr) continue;
-    const QIcon shown = arrow->icon().isNull() ? StylesPicture(*arrow, picture) : arrow->icon();
-    const QIcon readable =
-        LegiblePicture(shown, arrow->iconSize(), devicePixelRatioF(),
-                       on_bar.color(bar->backgroundRole()), on_bar.color(QPalette::WindowText));
-    if (readable.cacheKey() != arrow->icon().cacheKey()) arrow->setIcon(readable);
+    if (auto* arrow = bar->findChild<QToolButton*>(QLatin1String(name))) {
+      KeepPictureLegible(*arrow, picture, on_bar.color(bar->backgroundRole()),
+                         on_bar.color(QPalette::WindowText));
+    }
   }
 }
 
