@@ -23,6 +23,7 @@ PASCUA_TEST_PACKAGES=(
   orca speech-dispatcher speech-dispatcher-espeak-ng  # and the screen reader itself
   xclip                                  # a real paste
   fonts-dejavu-core                      # Debian's default face, which draws the error box's stand-ins
+  adwaita-icon-theme                     # an icon theme, which the styles take some pictures from
   pmccabe                                # function lengths
   tzdata                                 # time zones, for a day that begins late or not at all
   weston qt6-wayland                     # the Wayland test

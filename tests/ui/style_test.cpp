@@ -5,6 +5,7 @@
 // is grabbed into the screenshot folder (PASCUA_SCREENSHOTS) for a person to look at.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -64,16 +65,27 @@ TEST_P(MainWindowInStyle, EveryWeekOfTheCalendarAndItsLineOfTodayAreWhole) {
 }
 
 // Measured from the pixels: every text at 4.5:1 against its ground (the heading 3:1 in its designed
-// red), the calendar's month and year on its bar, and the picture on Salir at 3:1.
+// red), the calendar's month and year on its bar, and the pictures on Salir and on the month arrows
+// at 3:1; with no icon theme, and with the icon theme GNOME installs where it is (the styles take
+// some pictures from it).
 TEST_P(MainWindowInStyle, EveryTextAndSalirsPictureRead) {
-  ClickYear("2027");
-  ASSERT_FALSE(PressCalculate().has_value());
-  std::vector<Reading> readings = ReadEveryText(Window());
-  readings.push_back(ReadSalirsPicture(Window()));
-  for (const Reading& reading : readings) {
-    std::printf("%s: %s %.2f:1\n", GetParam(), reading.what.c_str(), reading.contrast);
-    EXPECT_GE(reading.contrast, reading.wanted) << reading.what;
+  const QString theme_before = QIcon::themeName();
+  for (const QString& theme : {QString(), QStringLiteral("Adwaita")}) {
+    if (!theme.isEmpty() && !QDir(QStringLiteral("/usr/share/icons/") + theme).exists()) continue;
+    QIcon::setThemeName(theme);
+    Reopen(kToday);
+    ClickYear("2027");
+    ASSERT_FALSE(PressCalculate().has_value());
+    std::vector<Reading> readings = ReadEveryText(Window());
+    readings.push_back(ReadSalirsPicture(Window()));
+    const std::string with = theme.isEmpty() ? "no icon theme" : theme.toStdString() + " icons";
+    for (const Reading& reading : readings) {
+      std::printf("%s, %s: %s %.2f:1\n", GetParam(), with.c_str(), reading.what.c_str(),
+                  reading.contrast);
+      EXPECT_GE(reading.contrast, reading.wanted) << reading.what << ", " << with;
+    }
   }
+  QIcon::setThemeName(theme_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MainWindowInStyle,
