@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Pascua: the date of Easter Sunday for any year, in one window.
 #include "platform/application.hpp"
 #include "ui/Unit1.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // One press of CALCULAR through the real window (Qt's offscreen platform), from the click to the
 // window repainted with the result. The year alternates, so that every press changes the boxes
 // and turns the calendar to another month.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Nanoseconds per Easter Sunday, over consecutive years (the common case of a table) and over
 // random years (no help from the caches or the branch predictor), beside the floor: a loop around a
 // function that does next to nothing. The figures are for the record; there is no target.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The floor for start-up: the smallest Qt Widgets program that shows a window, one label in it.
 #include <QApplication>
 #include <QLabel>

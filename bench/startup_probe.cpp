@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Measures how long programs take from exec to their window being on screen, and their peak
 // resident memory, under the X display in $DISPLAY with a window manager running. The programs
 // are started alternately, the given number of times each; medians are printed side by side.

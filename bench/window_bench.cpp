@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The entry of the benchmarks that drive the window: Qt's offscreen platform unless a display is
 // asked for, and the application object, before Google Benchmark runs.
 #include "window_bench.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // What the benchmarks that drive the window share: the main window, shown and active on Qt's
 // offscreen platform (window_bench.cpp also holds their entry).
 #pragma once

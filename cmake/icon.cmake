@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # The program's icon: the one SVG, drawn at the sizes that task bars, window lists and menus ask
 # for. The PNGs are installed into the icon theme beside the SVG, and those up to 128 pixels built
 # into the program for its window (Qt reads PNG without a plugin; the window lists the X desktop

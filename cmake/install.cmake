@@ -1,17 +1,20 @@
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Where `cmake --install` (and so the package) puts the program and its desktop files. The desktop
 # entry and the AppStream metadata take the application ID and the version from this build.
 include(GNUInstallDirs)
 
-# What the program is, in a paragraph: the package's description and the metadata's English one.
-# Lines stay under 80 characters, as a Debian package's description wants them.
-set(PASCUA_DESCRIPTION
-    "Pascua gives the date of Easter Sunday for any year of the Gregorian calendar.
-Its window, in Spanish, lists the years 1980 to 2050; pick one or type any
-other, press CALCULAR, and the day, the month and a month calendar show Easter
-Sunday of that year.")
+# What the program is, in one paragraph: the metadata's English description is the package's, read
+# from debian/control (the lines under Description, each one space in).
+file(READ debian/control control)
+string(REGEX MATCH "\nDescription: [^\n]*\n(( [^\n]*\n)+)" description "${control}")
+string(REGEX REPLACE "\n " "\n" PASCUA_DESCRIPTION "${CMAKE_MATCH_1}")
+string(STRIP "${PASCUA_DESCRIPTION}" PASCUA_DESCRIPTION)
 
 configure_file(data/pascua.desktop.in "data/${PASCUA_APP_ID}.desktop" @ONLY)
 configure_file(data/pascua.metainfo.xml.in "data/${PASCUA_APP_ID}.metainfo.xml" @ONLY)
+
+configure_file(docs/pascua.1.in docs/pascua.1 @ONLY)
 
 install(TARGETS pascua RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${PROJECT_BINARY_DIR}/data/${PASCUA_APP_ID}.desktop"
@@ -24,3 +27,4 @@ foreach(size IN LISTS PASCUA_ICON_SIZES)
   install(FILES "${PROJECT_BINARY_DIR}/icon/${size}.png" RENAME "${PASCUA_APP_ID}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
+install(FILES "${PROJECT_BINARY_DIR}/docs/pascua.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Builds go into build/<preset>; a build inside the source tree would litter it.
 if(PROJECT_SOURCE_DIR STREQUAL PROJECT_BINARY_DIR)
   message(FATAL_ERROR "Build outside the source tree, e.g. with: cmake --preset release")

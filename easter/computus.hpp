@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The date of Easter Sunday in the Gregorian calendar, by Knuth's integer computus (The Art of
 // Computer Programming, vol. 1, Algorithm E).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The Easter calculation: Easter Sunday of any year, and the texts that present it. Pure C++ with
 // the standard library only, so it builds and is tested without the window.
 #pragma once

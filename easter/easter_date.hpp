@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // A date of Easter Sunday, as the computation gives it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The texts in which the window shows an Easter Sunday: the day box, the month box, and the date
 // text that is read back into the calendar. All texts are UTF-8.
 #pragma once

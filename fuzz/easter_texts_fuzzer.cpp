@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Any 32-bit year through EasterSunday and the result texts: a date between 22 March and 25 April,
 // repeating with the Easter cycle, and texts that hold exactly their pieces.
 #include <cstdint>

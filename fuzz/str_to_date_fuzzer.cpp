@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Any text through StrToDate, in every order and with several separators: it gives an existing
 // date of the years 1 to 9999 that reads back the same once written out, or fails with the message
 // that quotes the text.

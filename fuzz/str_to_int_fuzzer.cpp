@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Any text through StrToInt: it either gives the number an independent reading of the text gives,
 // or fails with the message that quotes the text as typed.
 #include <cstdint>

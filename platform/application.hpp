@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The application object: one per process. It starts Qt, owns the forms, runs the event loop
 // and shows the failures that event handlers raise.
 #pragma once

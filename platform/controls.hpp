@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The controls a form holds: labels, lists, edit boxes, buttons and a month calendar. Each one
 // wraps a Qt widget that its form owns; events reach the program's handlers through the form.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // A form definition describes a window and its controls as data: which controls it holds, where
 // they sit, how they look and which of the form's methods each event calls. Loading one creates
 // the controls, stores each in its field of the form and connects the handlers.

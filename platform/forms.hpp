@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // A form: one top-level window holding controls built from a form definition.
 #pragma once
 

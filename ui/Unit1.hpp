@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Unit1: the program's one window. TForm1 holds the controls its form definition creates and the
 // handlers of their events: the first activation fills the year list, a selection in the list puts
 // the year into the year box, and CALCULAR shows that year's Easter Sunday in the day box, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The form definition of TForm1: the window and its nine controls, as data.
 #pragma once
 

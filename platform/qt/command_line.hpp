@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The command line, as Qt programs have it: --help and --version, Qt's own options (-style,
 // -platform, ...), which Qt's application object takes, and nothing else.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 #include "platform/qt/day_names_delegate.hpp"
 
 #include <QTableView>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The row of day names in Qt's table of days: drawn as short names, or as single letters where
 // those do not fit, while the table holds the days' whole names, which is what screen readers read
 // (Qt's accessible table reads the names from the table, whatever is drawn).

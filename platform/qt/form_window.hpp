@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The Qt side of TForm: a top-level window whose client area scrolls when the window is smaller
 // than its controls.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Colours that read on whatever grounds the theme gives, each chosen from a short fixed list by the
 // contrast ratio of the Web Content Accessibility Guidelines.
 #pragma once

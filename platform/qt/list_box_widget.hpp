@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The Qt side of TListBox: a list that tells the user's selections apart from the program's own.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 #include "platform/qt/month_calendar_widget.hpp"
 
 #include <QBoxLayout>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The Qt side of TMonthCalendar: Qt's month calendar as the program wants it, from 15 October 1582
 // to 31 December 9999, no week numbers, one day selected, today circled and written in a line under
 // the month, Qt's short day names where they fit their columns (single letters where not; whole

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Qt opens the display while the application object starts. Where it cannot, it says why in
 // warnings and infos, then ends with a fatal message whose advice ("Reinstalling the application
 // may fix this problem") does not fit, and a core. The program instead prints what Qt said of other

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The Qt widgets behind the face's controls and forms: for the platform's Qt side, and for tests
 // that drive a shown form as a user would.
 #pragma once

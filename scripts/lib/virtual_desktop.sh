@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # A virtual desktop for a real window without a screen: Xvfb with the openbox window manager.
 # A window manager is needed: without one, X never makes a window the active one (tests that want
 # just that set VIRTUAL_DESKTOP_WINDOW_MANAGER=none).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 """Drives the program through the Linux accessibility bus (AT-SPI), as a screen reader does.
 
 Shared by the tests in this folder; each runs inside a D-Bus session on an X display (see

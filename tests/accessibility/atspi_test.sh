@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Runs a test of this folder on a virtual desktop, inside a D-Bus session of its own that ends
 # with it (the accessibility bus starts there on demand). VIRTUAL_DESKTOP_WINDOW_MANAGER=none gives
 # a desktop with no window manager.

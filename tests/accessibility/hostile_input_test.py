@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 """The program against what no year looks like, through the accessibility bus and a real paste.
 
 A ten-megabyte paste into the year box: the box keeps Qt's usual 32,767 characters, the program

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 """The program on a desktop that never makes its window the active one (no window manager; focus-
 stealing prevention and some Wayland compositors do the same to a program started from a
 terminal): the window shows set up, the year list full and CALCULAR hidden, and the whole job

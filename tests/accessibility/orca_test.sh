@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # The whole job by ear, with Orca, the screen reader of GNOME and other desktops, on a Spanish
 # desktop: Orca speaks through speech-dispatcher (into a silent sound device), and what it says is
 # read from its debug log. Keys only: the year found by the list's own search, Tab to the year box

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 """The program used through the Linux accessibility bus (AT-SPI), as a screen reader does.
 
 Finds every control by its role and accessible name, reads the year list, selects 2024, presses

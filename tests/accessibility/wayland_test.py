@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 """The program on a Wayland compositor, through Qt's Wayland plugin and the accessibility bus.
 
 The whole job of the screen-reader test, with the program on Wayland alone (no DISPLAY); a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # The command line, as Qt programs have it: --help and --version print to stdout and end with
 # status 0, with no display; Qt's own options reach Qt; anything else gets one line on stderr that
 # names it and points to --help, in the user's language, and status 2, with no window.

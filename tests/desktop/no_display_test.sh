@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Wherever the window cannot be opened, the program says so in one line of its own, with what Qt
 # said about its platform, and ends with status 1: no abort, no core, no advice to reinstall. What
 # libraries print themselves, what Qt says of other matters, and what the user asked Qt to tell

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # On a screen too small for the window where it was designed to open, or with large text, the real
 # X11 window moves just far enough to be whole on the screen: Salir and the whole calendar in view.
 # Screenshots go to the folder given.

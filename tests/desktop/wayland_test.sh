@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # The program on Wayland: Weston's X11 backend, nested in a virtual X display, gives a compositor
 # with a seat (the headless backend has none, so no window would ever become active there). The
 # program sees only the compositor, and is driven through the accessibility bus.

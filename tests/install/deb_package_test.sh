@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Makes the Debian package and has lintian judge it, unpacks it into a scratch folder, checks every
 # file is where it belongs and its dependencies come from the libraries the program links, then
 # starts the program from there in a real window and closes it with Alt+S.

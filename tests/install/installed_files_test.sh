@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch folder and checks what a desktop and a software centre read:
 # the desktop entry, the AppStream metadata and the icon.
-#   installed_files_test.sh BUILD_DIR APP_ID
+#   installed_files_test.sh BUILD_DIR APP_ID SOURCE_DIR
 set -euo pipefail
 build=$1
 app_id=$2
+source_dir=$3
 source "$(dirname "$0")/../lib/window_checks.sh"
 
 prefix=$(mktemp -d)
@@ -23,14 +26,26 @@ done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is not SVG"
 
 # The manual page renders without a complaint from man or troff.
-complaints=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/pascua.1.gz" 2>&1 >/dev/null)
+complaints=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/pascua.1" 2>&1 >/dev/null)
 [ -z "$complaints" ] || fail "man complains about the manual page: $complaints"
-MANWIDTH=80 man -l "$prefix/share/man/man1/pascua.1.gz" 2>/dev/null | grep -q "EXIT STATUS" ||
+MANWIDTH=80 man -l "$prefix/share/man/man1/pascua.1" 2>/dev/null | grep -q "EXIT STATUS" ||
   fail "the manual page does not render"
-# The changelog speaks of the version being built.
-zcat "$prefix/share/doc/pascua/changelog.gz" | head -n 1 | grep -q "^pascua ($(
-  grep -oP 'release version="\K[^"]+' "$prefix/share/metainfo/$app_id.metainfo.xml" | head -n 1))" ||
-  fail "the changelog's first entry is not the metainfo's newest release"
+
+# The metainfo's releases are debian/changelog's: the same versions, days and (English) notes.
+/usr/bin/python3 - "$prefix/share/metainfo/$app_id.metainfo.xml" "$source_dir/debian/changelog" \
+  <<'CHECK' || fail "the metainfo's releases are not debian/changelog's"
+import email.utils, re, sys, xml.etree.ElementTree as ET
+from debian.changelog import Changelog
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+metainfo = [(r.get("version"), r.get("date"),
+             [" ".join(p.text.split()) for p in r.findall("description/p") if p.get(LANG) is None])
+            for r in ET.parse(sys.argv[1]).getroot().findall("releases/release")]
+changelog = [(str(b.version), email.utils.parsedate_to_datetime(b.date).strftime("%Y-%m-%d"),
+              [" ".join(line.strip(" *").split()) for line in b.changes() if line.strip()])
+             for b in Changelog(open(sys.argv[2], encoding="utf-8"))]
+if metainfo != changelog:
+    sys.exit(f"metainfo {metainfo}\nchangelog {changelog}")
+CHECK
 
 # Software centres take the untranslated texts for English and show at most 35 characters of a
 # summary, beside the name, which it does not repeat; the desktop entry says the same.

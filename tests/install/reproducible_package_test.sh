@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # Two builds of the same sources, in two folders and at two times, give the same Debian package
 # byte for byte, with SOURCE_DATE_EPOCH taken from the last commit (as Debian's reproducible
 # builds set it).

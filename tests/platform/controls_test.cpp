@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The controls' own behaviour, on a small form built from a definition of its own.
 #include <gmock/gmock.h>
 

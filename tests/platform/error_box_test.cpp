@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Failures in event handlers reach the user in the default error box, and the program goes on.
 #include <gtest/gtest.h>
 

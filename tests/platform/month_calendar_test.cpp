@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The month calendar in a shown form: today follows the clock, the day names fit their columns in
 // each language, and what it paints stays legible on light and dark themes, read from the pixels
 // painted.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The platform's own texts in the user's language: every translation built into the program has
 // them all, and a shown calendar speaks the language loaded, also when it changes.
 #include <gtest/gtest.h>

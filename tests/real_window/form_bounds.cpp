@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Prints where the form definition places the main window and how large it makes it, frame
 // included, as "LEFT TOP WIDTH HEIGHT": the real-window test reads the design from here.
 #include <cstdio>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
 # The program in a real X window, used through the keyboard as a person would: it opens where
 # designed with its own icon and becomes the active window, computes Easter Sunday of 2024, and
 # Alt+S ends it with exit code 0, as do the window manager's close and Ctrl+Q; then the same in

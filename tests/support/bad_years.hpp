@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // What a user may leave in the year box that gives no date on the calendar, each with the error box
 // that answers CALCULAR. One table, for the window's tests, the soak and the conversions' tests.
 #pragma once

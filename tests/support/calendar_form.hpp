@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // A form holding a month calendar where the program's window holds it, built from a definition as
 // the program builds its own, and shown by the tests: the calendar is never a window of its own.
 #pragma once

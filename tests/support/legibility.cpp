@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 #include "legibility.hpp"
 
 #include <QCalendarWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // How legible the shown main window reads, measured from the pixels painted: each text against the
 // ground it stands on.
 #pragma once

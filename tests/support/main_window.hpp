@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // A fixture that opens the program's main window on a fixed day and drives it as a user would.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Themes to switch the application to, and how legible what is painted then reads, by the contrast
 // ratio of the Web Content Accessibility Guidelines as computed here, apart from the program's.
 #pragma once

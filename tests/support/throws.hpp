@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // A matcher for the platform's failures: the callable throws the exception class given, with
 // exactly the message given (compared whole, so a NUL character inside it counts).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Drives a window the way a user does: clicks, keys and reading what is on screen, including the
 // error boxes, which it reads and closes with their OK button.
 #pragma once

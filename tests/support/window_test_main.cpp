@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The entry of every window test program: Qt's offscreen platform unless a display is asked for,
 // a Spanish desktop (its regional settings and Qt's and the platform's texts) unless a test picks
 // others, a runtime folder of the run's own, and one application object for the run.

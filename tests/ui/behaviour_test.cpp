@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // What the window does: filling the year list, selecting a year and computing Easter Sunday, with
 // every failure reported in an error box.
 #include <QApplication>

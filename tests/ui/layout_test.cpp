@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The window as the form definition lays it out: placement, controls, fonts, colours, focus and
 // keyboard.
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Ten thousand presses of CALCULAR, as a user would make them over a long day: years chosen in the
 // list, good years, bad texts, years the calendar cannot show and long pastes typed over, every
 // error box closed with OK. The program must not crash, the year list must stay whole and memory

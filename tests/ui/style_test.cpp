@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The window in each widget style a desktop may give it: Qt's own (Fusion, Windows), GNOME's
 // Adwaita, Adwaita-Dark and Adwaita-HighContrast and KDE's Breeze where the release has them. In
 // each, every week of the calendar and its line of today are whole, the calendar keeps clear of

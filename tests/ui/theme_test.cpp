@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // The window while the desktop switches its theme, light to dark and back, as desktops now do at
 // sunset and sunrise: every text measured against what stands behind it, from the pixels painted.
 #include <QApplication>

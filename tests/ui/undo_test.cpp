@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
 // Undo and redo in the year box, as in any Qt box: Ctrl+Z and Ctrl+Shift+Z step through the edits
 // since the list last put a year there, and give back the text with its caret and selection.
 #include <QApplication>
