@@ -65,18 +65,19 @@ tail -n 3 "$log"
 
 echo "== autopkgtest"
 # In a disposable root: one the run was given (scripts/in-debian says so), or a new one, unpacked in
-# a user namespace by autopkgtest-virt-unshare from a minimal root mmdebstrap makes.
+# a user namespace by autopkgtest-virt-unshare from a minimal root mmdebstrap makes (without
+# package lists, which --apt-upgrade fetches).
 if [ -n "${PASCUA_DISPOSABLE_ROOT:-}" ]; then
-  testbed=(null)
+  testbed=(-- null)
   sudo=(sudo -n)
 else
   suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
   quietly mmdebstrap --variant=apt "$suite" "$scratch/$suite.tar"
-  testbed=(unshare --release "$suite" --tarball "$scratch/$suite.tar")
+  testbed=(--apt-upgrade -- unshare --release "$suite" --tarball "$scratch/$suite.tar")
   sudo=()
 fi
 [ "$(id -u)" -ne 0 ] || sudo=()
-"${sudo[@]}" autopkgtest --summary-file="$scratch/summary" "$deb" "$source_tree" -- "${testbed[@]}" \
+"${sudo[@]}" autopkgtest --summary-file="$scratch/summary" "$deb" "$source_tree" "${testbed[@]}" \
   >"$log" 2>&1 || {
   tail -n 80 "$log" >&2
   fail "autopkgtest failed"
