@@ -17,7 +17,7 @@ PASCUA_TEST_PACKAGES=(
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
   desktop-file-utils appstream file man-db  # the installed files
   dpkg-dev debhelper lintian reprotest autopkgtest mmdebstrap uidmap  # the Debian package, built and tested
-  faketime disorderfs                    # the variations reprotest tries
+  faketime                               # the time reprotest varies
   reuse python3-debian                   # every file's licence; the changelog read
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   orca speech-dispatcher speech-dispatcher-espeak-ng  # and the screen reader itself
