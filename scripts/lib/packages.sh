@@ -52,7 +52,7 @@ ensure_packages() {
 # nocheck, the build without its tests), where something is missing, as `apt-get build-dep` does.
 ensure_build_dependencies() {
   local profile=()
-  [ "${1:-}" != nocheck ] || profile=(--build-profiles=nocheck)
+  [ "${1:-}" != nocheck ] || profile=(-P nocheck)  # as dpkg-checkbuilddeps and apt-get both read it
   ensure_packages dpkg-dev
   dpkg-checkbuilddeps "${profile[@]}" debian/control 2>/dev/null && return 0
   echo "Installing the build dependencies of debian/control${profile:+ (${profile[*]})}"
