@@ -1,29 +1,36 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The Debian packages the project needs, by what needs them, and functions that install those
 # missing, quietly. Sourced by the scripts. What building the program and its tests takes is
 # recorded once, as the package's build dependencies in debian/control.
 
-# Showing the window: its sans-serif face and Qt's own texts in the user's language (what the
-# package recommends).
-PASCUA_PROGRAM_PACKAGES=(fonts-liberation2 qt6-translations-l10n)
+# Showing the window: its sans-serif face (Liberation 2, which Debian 12 packages apart as
+# fonts-liberation2) and Qt's own texts in the user's language (what the package recommends).
+PASCUA_PROGRAM_PACKAGES=("fonts-liberation (>= 1:2) | fonts-liberation2" qt6-translations-l10n)
 
 # A virtual desktop, for a window without a display, and screenshots of it.
 PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick)
 
-# Everything else scripts/test runs, beyond the build dependencies and the two lists above.
-PASCUA_TEST_PACKAGES=(
-  clang-format clang-tidy                # the format check and the static checks
+# What the checks of the release build run (scripts/test release), beyond the build dependencies
+# and the two lists above.
+PASCUA_RELEASE_TEST_PACKAGES=(
+  clang-tidy                             # the static checks
   libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
-  desktop-file-utils appstream file man-db  # the installed files
-  dpkg-dev debhelper lintian reprotest autopkgtest mmdebstrap uidmap  # the Debian package, built and tested
-  faketime                               # the time reprotest varies
-  reuse python3-debian                   # every file's licence; the changelog read
+  desktop-file-utils appstream file man-db python3-debian  # the installed files, the changelog read
+  dpkg-dev debhelper lintian autopkgtest mmdebstrap uidmap  # the Debian package, built and tested
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   orca speech-dispatcher speech-dispatcher-espeak-ng  # and the screen reader itself
   xclip                                  # a real paste
-  pmccabe                                # function lengths
   weston qt6-wayland                     # the Wayland test
+)
+
+# What the checks that no release changes run (scripts/test once).
+PASCUA_ONCE_TEST_PACKAGES=(
+  clang-format shellcheck                # the format of the code and of the scripts
+  devscripts                             # wrap-and-sort, the format of debian/
+  reuse python3-debian                   # every file's licence
+  dpkg-dev debhelper reprotest faketime  # the package built twice (faketime varies its time)
   clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )
 
@@ -37,23 +44,30 @@ style_packages() {
   fi
 }
 
-# ensure_packages PACKAGE...: installs those not installed yet (as root, or through sudo).
+# ensure_packages PACKAGE...: installs what is not installed yet (as root, or through sudo). Each
+# argument is a dependency as debian/control writes one, alternatives and versions included, and is
+# judged the way the package's build dependencies are.
 ensure_packages() {
-  local missing=() package
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing ${missing[*]}"
-  apt_get install "${missing[@]}"
+  [ $# -gt 0 ] || return 0
+  local wanted
+  wanted=$(printf '%s, ' "$@")
+  ensure_dpkg_dev
+  dpkg-checkbuilddeps -d "${wanted%, }" debian/control 2>/dev/null && return 0
+  echo "Installing what is missing of: ${wanted%, }"
+  apt_get satisfy "${wanted%, }"
 }
 
-# ensure_build_dependencies [nocheck]: installs what debian/control says the build needs (with
+# dpkg-checkbuilddeps, which judges what is installed, is dpkg-dev's.
+ensure_dpkg_dev() {
+  dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q 'ok installed' || apt_get install dpkg-dev
+}
+
+# ensure_build_dependencies tests|nocheck: installs what debian/control says the build needs (with
 # nocheck, the build without its tests), where something is missing, as `apt-get build-dep` does.
 ensure_build_dependencies() {
   local profile=()
-  [ "${1:-}" != nocheck ] || profile=(-P nocheck)  # as dpkg-checkbuilddeps and apt-get both read it
-  ensure_packages dpkg-dev
+  [ "$1" != nocheck ] || profile=(-P nocheck)  # as dpkg-checkbuilddeps and apt-get both read it
+  ensure_dpkg_dev
   dpkg-checkbuilddeps "${profile[@]}" debian/control 2>/dev/null && return 0
   echo "Installing the build dependencies of debian/control${profile:+ (${profile[*]})}"
   apt_get build-dep "${profile[@]}" ./
@@ -77,31 +91,19 @@ apt_get() {
   rm -f "$log"
 }
 
-# ensure_subordinate_ids: gives the user a range of subordinate user and group IDs where it has none,
-# after every range already given. autopkgtest-virt-unshare maps the users of the root it makes onto
-# them; Debian gives a range to every new user, but not to root. Not in a root that is thrown away
-# (scripts/in-debian), where the package is tested in that root itself.
-ensure_subordinate_ids() {
-  local user
-  user=$(id -un)
-  [ -z "${PASCUA_DISPOSABLE_ROOT:-}" ] || return 0
-  grep -qs "^$user:" /etc/subuid && grep -qs "^$user:" /etc/subgid && return 0
-  local first
-  first=$(cat /etc/subuid /etc/subgid 2>/dev/null |
-            awk -F: '$2 + $3 > last { last = $2 + $3 } END { print (last > 100000 ? last : 100000) }')
-  echo "Giving $user the subordinate IDs $first-$((first + 65535)), for autopkgtest-virt-unshare"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
-  "${sudo[@]}" usermod --add-subuids "$first-$((first + 65535))" \
-    --add-subgids "$first-$((first + 65535))" "$user"
-}
-
-ensure_all_packages() {
-  ensure_subordinate_ids
-  ensure_build_dependencies
-  ensure_packages "${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}" \
-    "${PASCUA_TEST_PACKAGES[@]}"
-  local styles
-  mapfile -t styles < <(style_packages)
-  ensure_packages "${styles[@]}"
+# ensure_packages_for GROUP...: what the checks of scripts/test's groups (release, once, asan) need.
+ensure_packages_for() {
+  local group packages=()
+  ensure_build_dependencies tests
+  for group in "$@"; do
+    case "$group" in
+      release)
+        packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}"
+                   "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
+        mapfile -t -O "${#packages[@]}" packages < <(style_packages)
+        ;;
+      once) packages+=("${PASCUA_ONCE_TEST_PACKAGES[@]}") ;;
+    esac
+  done
+  ensure_packages "${packages[@]}"
 }

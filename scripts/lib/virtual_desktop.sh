@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # A virtual desktop for a real window without a screen: Xvfb with the openbox window manager.
 # A window manager is needed: without one, X never makes a window the active one (tests that want
 # just that set VIRTUAL_DESKTOP_WINDOW_MANAGER=none).
@@ -32,7 +33,8 @@ start_virtual_desktop() {
     [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; return 1; }
     sleep 0.05
   done
-  export DISPLAY=":$(cat "$display_file")"
+  DISPLAY=":$(cat "$display_file")"
+  export DISPLAY
   rm -f "$display_file"
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR

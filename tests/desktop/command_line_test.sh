@@ -32,8 +32,9 @@ for help in --help -h; do
   [[ "$out" == *"Usage: "*"--help"*"--version"* ]] || fail "$help printed: $out"
 done
 run -- --version
-[ "$status" -eq 0 ] && [ "$out" = "pascua $version" ] && [ -z "$err" ] ||
+if [ "$status" -ne 0 ] || [ "$out" != "pascua $version" ] || [ -n "$err" ]; then
   fail "--version: status $status, printed '$out', '$err'"
+fi
 echo "--version: $out"
 
 # expect_refused CASE WORDS [VARIABLE=VALUE...] -- ARGUMENT...: status 2, one line on stderr that

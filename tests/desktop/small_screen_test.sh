@@ -33,9 +33,10 @@ expect_whole_window() {
   local frame_right=$((x + w + right)) frame_bottom=$((y + h + bottom))
   import -window root "$screenshots/screen-$screen-x$scale.png"
   echo "$screen ×$scale: the window's frame spans $frame_left,$frame_top to $frame_right,$frame_bottom"
-  [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] &&
-    [ "$frame_right" -le "$width" ] && [ "$frame_bottom" -le "$height" ] ||
+  if [ "$frame_left" -lt 0 ] || [ "$frame_top" -lt 0 ] ||
+     [ "$frame_right" -gt "$width" ] || [ "$frame_bottom" -gt "$height" ]; then
     fail "$screen ×$scale: the window is not whole on the screen"
+  fi
   # It moved no further than it had to: its right edge meets the screen's (within a pixel of
   # rounding), where the designed place put it past that edge.
   [ $((width - frame_right)) -le 1 ] || fail "$screen ×$scale: moved further left than needed"

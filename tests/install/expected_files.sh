@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The files an install puts under its prefix, and the package under /usr (where debhelper
 # compresses the manual page and adds the copyright and the changelog): a deliberate list, written
 # out here once, that the build's install rules must match. Sourced by the install tests.

@@ -85,6 +85,7 @@ grep -qx 'Exec=pascua' "$prefix/share/applications/$app_id.desktop" ||
 # 0.16 neither warns nor knows the tag; that one warning is all that may stand in the way.
 report=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) || {
   problems=$(grep -E '^[EW]:' <<<"$report" | grep -v ': url-homepage-missing$' || true)
-  [ -z "$problems" ] && grep -q ': url-homepage-missing$' <<<"$report" ||
+  if [ -n "$problems" ] || ! grep -q ': url-homepage-missing$' <<<"$report"; then
     fail "appstreamcli refused the metainfo: $report"
+  fi
 }

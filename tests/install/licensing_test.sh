@@ -15,12 +15,15 @@ import re, sys
 from debian.copyright import Copyright
 
 debian = Copyright(open("debian/copyright", encoding="utf-8"))
+# Debian names some licences otherwise than SPDX does: the MIT text is Expat to Debian.
+DEBIAN_NAMES = {"MIT": "Expat"}
 problems = []
 for entry in sys.stdin.read().split("\n\n"):
     name = re.search(r"^FileName: \./(.*)$", entry, re.M)
     if not name:
         continue
-    licences = set(re.findall(r"^LicenseInfoInFile: (.*)$", entry, re.M))
+    licences = {DEBIAN_NAMES.get(licence, licence)
+                for licence in re.findall(r"^LicenseInfoInFile: (.*)$", entry, re.M)}
     # The holders, as a file names them (after its tag) or .reuse/dep5 does (alone).
     holders = {" ".join(re.sub(r"^SPDX-\w+: ", "", text).split())
                for text in re.findall(r"<text>(.*?)</text>", entry, re.S)}

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # What the shell tests that open the program's window share. Sourced; it brings the virtual
 # desktop's functions too.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_desktop.sh"

@@ -32,10 +32,11 @@ class MainWindow : public testing::Test {
   void Reopen(std::chrono::year_month_day today);
 
   QWidget* Window() const { return platform::WindowOf(*form_); }
+  // The window's control of that name; where there is none, the test fails and ends there.
   template <class Widget>
   Widget* Control(const char* name) const {
     auto* widget = Window()->findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
+    if (widget == nullptr) [name] { FAIL() << "the window has no control named " << name; }();
     return widget;
   }
   QListWidget* YearList() const { return Control<QListWidget>("ListBox1"); }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The entry of every window test program: Qt's offscreen platform unless a display is asked for,
 // a Spanish desktop (its regional settings and Qt's and the platform's texts) unless a test picks
-// others, a runtime folder of the run's own, and one application object for the run.
+// others, a runtime folder of the run's own, and one application object for the run. A fatal
+// failure in a helper (an ASSERT, a control not found) ends the test that called it, as one in the
+// test's own body does, and no other.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -10,6 +12,21 @@
 #include <QtGlobal>
 
 #include "platform/application.hpp"
+
+namespace {
+
+// GoogleTest's way of letting a fatal failure leave the helper it happened in: the exception is
+// one GoogleTest knows as already reported, and it ends the test. No assertion may run inside a
+// handler that Qt calls, as Qt does not let exceptions through its event loop.
+class FatalFailuresEndTheTest : public testing::EmptyTestEventListener {
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    if (result.type() == testing::TestPartResult::kFatalFailure) {
+      throw testing::AssertionException(result);
+    }
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,6 +39,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime_dir.path().toLocal8Bit());
   }
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new FatalFailuresEndTheTest);
   platform::TApplication application{1, argv, "pascua", "0"};  // no arguments of theirs
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   return RUN_ALL_TESTS();

@@ -198,12 +198,22 @@ TEST_F(MainWindow, TabReachesCalcularOnceItIsVisible) {
             QStringList({"EdAnn", "BtCal", "EdMes", "EdDia", "BtSalir", "ListBox1"}));
 }
 
+// A click on the window where CALCULAR stands, as a user makes it: Qt gives it to whatever the
+// window shows there. Before a year is chosen, nothing; once one is, CALCULAR.
 TEST_F(MainWindow, HiddenCalcularCannotBeClicked) {
-  ASSERT_FALSE(Calculate()->isVisible());
-  QWidget* client = Calculate()->parentWidget();
-  QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, Calculate()->geometry().center());
+  const QPoint calcular = Calculate()->mapTo(Window(), Calculate()->rect().center());
+  const auto click = [&] {
+    return RunAndCloseErrorBox([&] {
+      QTest::mouseClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, calcular);
+    });
+  };
+  EXPECT_FALSE(click().has_value()) << "an error box answered the click";
   EXPECT_TRUE(DayBox()->text().isEmpty());
   EXPECT_EQ(EasterDay, 0);
+
+  ClickYear("2024");
+  EXPECT_FALSE(click().has_value());
+  EXPECT_EQ(EasterDay, 31) << "the click did not reach CALCULAR's place";
 }
 
 // Every way a desktop offers to end a program ends this one: Salir by its mnemonic, a click or

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// Ten thousand presses of CALCULAR, as a user would make them over a long day: years chosen in the
-// list, good years, bad texts, years the calendar cannot show and long pastes typed over, every
-// error box closed with OK. The program must not crash, the year list must stay whole and memory
-// must not grow.
+// Presses of CALCULAR, as a user makes them over a long day: years chosen in the list, good years,
+// bad texts, years the calendar cannot show and long pastes typed over, every error box closed with
+// OK. The program must not crash, the year list must stay whole and memory must not grow.
+// Three hundred presses (thirty rounds, three long pastes) are enough to show a broken window at
+// once and a leak such as an error box never freed (about 60 kB each, 5 MB over them); the ten
+// thousand of a long day are a benchmark (bench/soak), which gives PASCUA_SOAK_PRESSES.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <QClipboard>
 #include <QPixmapCache>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +41,7 @@ constexpr bool kResidentMemoryIsMeaningful = true;
 
 int PressesWanted() {
   const char* wanted = std::getenv("PASCUA_SOAK_PRESSES");
-  return wanted != nullptr ? std::atoi(wanted) : 10'000;
+  return wanted != nullptr ? std::atoi(wanted) : 300;
 }
 
 // A paste twice as long as the year box takes: the box cuts it.
@@ -127,7 +130,7 @@ const Soak::Entry Soak::kRound[kPressesPerRound] = {
      [](Soak& soak, int round) { soak.TypeYear(Pick(kGoodYears, round + 5)); }},
 };
 
-TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
+TEST_F(Soak, PressesLeaveTheWindowWholeAndMemoryFlat) {
   ClickYear("2024");
   // Warm up until every store that is bounded by design is full: fonts, Qt's caches (Qt 6.8's take
   // about 2 MB over the first thousand presses, then hold). What
@@ -138,17 +141,21 @@ TEST_F(Soak, TenThousandPressesLeaveTheWindowWholeAndMemoryFlat) {
   const long before = ResidentAfterTyping2024();
 
   const int presses = PressesWanted();
+  const auto start = std::chrono::steady_clock::now();
   for (int n = 0; n < presses; ++n) {
     Press(n);
     ASSERT_EQ(YearList()->count(), kListedYears) << "after press " << n << ": " << What(n);
     ASSERT_TRUE(Window()->isVisible()) << "after press " << n << ": " << What(n);
   }
 
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   const long after = ResidentAfterTyping2024();
   const double growth_mb = static_cast<double>(after - before) / (1024.0 * 1024.0);
-  std::printf("soak: %d presses, resident %.1f MB before, %.1f MB after, growth %+.2f MB\n",
-              presses, static_cast<double>(before) / 1048576.0,
-              static_cast<double>(after) / 1048576.0, growth_mb);
+  std::printf(
+      "soak: %d presses, %.2f ms each, resident %.1f MB before, %.1f MB after, "
+      "growth %+.2f MB\n",
+      presses, took.count() / presses, static_cast<double>(before) / 1048576.0,
+      static_cast<double>(after) / 1048576.0, growth_mb);
   RecordProperty("resident_growth_kb", static_cast<int>((after - before) / 1024));
   if (kResidentMemoryIsMeaningful) {
     EXPECT_LE(after - before, 2L * 1024 * 1024);

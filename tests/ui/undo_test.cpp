@@ -118,18 +118,19 @@ TEST_F(MainWindow, TheYearBoxsMenuUndoes) {
   box->setFocus();
   QTest::keyClick(box, Qt::Key_End);
   QTest::keyClicks(box, "5");
-  QTimer::singleShot(0, [] {
+  bool undo_enabled = false;
+  QTimer::singleShot(0, [&undo_enabled] {  // Qt calls it: it checks nothing itself
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* undo = menu->actions().value(0);
-    ASSERT_NE(undo, nullptr);
-    EXPECT_TRUE(undo->isEnabled());
+    QAction* undo = menu != nullptr ? menu->actions().value(0) : nullptr;
+    if (undo == nullptr) return;
+    undo_enabled = undo->isEnabled();
     menu->close();
     undo->trigger();
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(box, &event);
   EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "2024"; }));
+  EXPECT_TRUE(undo_enabled);
 }
 
 }  // namespace
