@@ -165,11 +165,12 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
 }
 
 // What the calendar leans on of Qt's calendar that Qt does not publish: the object names of its
-// arrows (named for screen readers) and of its bar (its colours mended), and the box layout the
-// line of today joins. A Qt that changes them must fail here.
+// arrows (named for screen readers: MonthCalendar.IsHeardAsItIsSeen hears them) and of its bar
+// (its colours mended), and the box layout the line of today joins. A Qt that changes them must
+// fail here.
 TEST_F(Controls, CalendarFindsQtsOwnParts) {
-  EXPECT_EQ(Arrow("qt_calendar_prevmonth")->accessibleName(), "Mes anterior");
-  EXPECT_EQ(Arrow("qt_calendar_nextmonth")->accessibleName(), "Mes siguiente");
+  EXPECT_NE(Arrow("qt_calendar_prevmonth"), nullptr);
+  EXPECT_NE(Arrow("qt_calendar_nextmonth"), nullptr);
   EXPECT_NE(QtCalendar()->findChild<QWidget*>("qt_calendar_navigationbar"), nullptr);
   auto* box = qobject_cast<QBoxLayout*>(QtCalendar()->layout());
   ASSERT_NE(box, nullptr);

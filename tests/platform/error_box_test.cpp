@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <stdexcept>
 #include <string_view>
 
@@ -40,35 +41,7 @@ TEST(ErrorBox, ShowsTheMessageWithAFullStopAfterCharactersThatSortAfterIt) {
   }
 }
 
-TEST(ErrorBox, ShortensAVeryLongMessageInTheMiddle) {
-  const std::string pasted(100'000, '7');
-  const std::optional<ErrorBox> box = BoxForHandlerThrowing(
-      [&] { throw Exception("'" + pasted + "' is not a valid integer value"); });
-  ASSERT_TRUE(box.has_value());
-  EXPECT_LE(box->text.size(), kLongestMessageShown + 1);  // both halves and the "…"
-  EXPECT_TRUE(box->text.startsWith("'777"));
-  EXPECT_TRUE(box->text.contains(QChar(0x2026)));
-  EXPECT_TRUE(box->text.endsWith("777' is not a valid integer value."));
-}
-
 constexpr const char* kNotAnInteger = "' is not a valid integer value";
-
-TEST(ErrorBox, ShowsALongTextWholeWithinTheBoxAndTheScreen) {
-  const std::string digits(700, '7');
-  const std::string pasted(100'000, '9');
-  std::string words;
-  for (int i = 0; i < 200; ++i)
-    words += "palabra ";
-  for (const std::string& quoted : {digits, pasted, words + digits + " " + words, "1" + words}) {
-    const std::string message = std::string(1, '\'').append(quoted).append(kNotAnInteger);
-    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
-    ASSERT_TRUE(box.has_value());
-    EXPECT_TRUE(box->text_fits) << quoted.size() << " characters quoted";
-    EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message.substr(0, 4))));
-    EXPECT_TRUE(box->text.endsWith(QString::fromLatin1(kNotAnInteger) + "."));
-    EXPECT_TRUE(box->text.contains(QChar(0x2026)));
-  }
-}
 
 TEST(ErrorBox, ReadsLeftToRightWhateverScriptTheQuotedTextIsIn) {
   for (const char* quoted : {"abc", "\u05E9\u05E0\u05D4",  // Hebrew
@@ -224,30 +197,49 @@ TEST(ErrorBox, EveryCharacterShowsAndIsReadAsItIs) {
   }
 }
 
-// A long message loses its middle between characters as the user sees them: no letter loses its
-// accent, no flag is split into two letters.
-TEST(ErrorBox, CutsALongMessageBetweenCharactersAsTheyAreSeen) {
+bool IsBetweenCharactersAsSeen(const QString& text, qsizetype position) {
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  characters.setPosition(position);
+  return characters.isAtBoundary();
+}
+
+// A long message keeps its beginning and its end, with "…" where its middle was given up: cut
+// between characters as the user sees them (no letter loses its accent, no flag is split into two
+// letters), read whole by a screen reader within its bound, and shown whole within the box and the
+// screen, however long the quoted text and whatever its words.
+TEST(ErrorBox, ShortensALongMessageInTheMiddleBetweenCharactersAsSeen) {
+  const QString words = QStringLiteral("palabra ").repeated(200);
+  const QString digits(700, QLatin1Char('7'));
   const struct {
-    const char* name;
-    QString character;
+    const char* what;
+    QString quoted;
   } cases[] = {
-      {"e and a combining acute accent", QStringLiteral(u"e\u0301")},
-      {"the flag of Spain", FromUcs4(U"\U0001F1EA\U0001F1F8")},
-      {"a family of three", FromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467")},
+      {"700 digits", digits},
+      {"a paste of 100,000 digits", QString(100'000, QLatin1Char('9'))},
+      {"words, digits and words", words + digits + QLatin1Char(' ') + words},
+      {"a digit, then words", QLatin1Char('1') + words},
+      {"e and a combining acute accent", QStringLiteral(u"e\u0301").repeated(2000)},
+      {"a letter, then e and accents", QStringLiteral(u"xe\u0301").repeated(1000)},
+      {"flags of Spain", FromUcs4(U"\U0001F1EA\U0001F1F8").repeated(2000)},
+      {"a letter, then flags", QLatin1Char('x') + FromUcs4(U"\U0001F1EA\U0001F1F8").repeated(2000)},
+      {"families of three", FromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(2000)},
   };
-  for (const auto& [name, character] : cases) {
-    SCOPED_TRACE(name);
-    for (const int offset : {0, 1}) {  // the cut falls at each place inside the character
-      const QString quoted = QString(offset, QLatin1Char('x')) + character.repeated(2000);
-      const std::optional<ErrorBox> box = BoxForHandlerThrowing(
-          [&] { throw Exception(("'" + quoted + kNotAnInteger).toStdString()); });
-      ASSERT_TRUE(box.has_value());
-      ASSERT_TRUE(box->text.contains(QChar(0x2026)));
-      const QString head = box->text.section(QChar(0x2026), 0, 0).sliced(1 + offset);
-      const QString tail = box->text.section(QChar(0x2026), 1).section(QLatin1Char('\''), 0, 0);
-      EXPECT_EQ(head, character.repeated(head.size() / character.size()));
-      EXPECT_EQ(tail, character.repeated(tail.size() / character.size()));
-    }
+  for (const auto& [what, quoted] : cases) {
+    SCOPED_TRACE(what);
+    const QString message = QLatin1Char('\'') + quoted + QString::fromLatin1(kNotAnInteger);
+    const std::optional<ErrorBox> box =
+        BoxForHandlerThrowing([&] { throw Exception(message.toStdString()); });
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(box->text_fits);
+    EXPECT_LE(box->text.size(), kLongestMessageShown + 1);  // both ends and the "…"
+    ASSERT_EQ(box->text.count(QChar(0x2026)), 1) << box->text.toStdString();
+    const QString head = box->text.section(QChar(0x2026), 0, 0);
+    const QString tail = box->text.section(QChar(0x2026), 1);
+    const QString whole = message + QLatin1Char('.');
+    EXPECT_TRUE(whole.startsWith(head) && IsBetweenCharactersAsSeen(whole, head.size()));
+    EXPECT_TRUE(whole.endsWith(tail) &&
+                IsBetweenCharactersAsSeen(whole, whole.size() - tail.size()));
+    EXPECT_TRUE(tail.endsWith(QString::fromLatin1(kNotAnInteger) + QLatin1Char('.')));
   }
 }
 

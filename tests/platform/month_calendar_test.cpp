@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -141,19 +142,32 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
   QLocale::setDefault(before);
 }
 
-// What a screen reader reaches when it walks the calendar: its bar, its table of days with each
-// day's whole name however the name is drawn, and the line of today.
+// The names a screen reader gives the buttons of a calendar's bar, by their object names.
+QMap<QString, QString> ButtonNames(QAccessibleInterface* bar) {
+  QMap<QString, QString> names;
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* part = bar->child(i);
+    if (part->object() != nullptr)
+      names[part->object()->objectName()] = part->text(QAccessible::Name);
+  }
+  return names;
+}
+
+// What a screen reader reaches when it walks the calendar: its bar with its arrows named, its table
+// of days with each day's whole name however the name is drawn, and the line of today.
 TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
   const struct {
     const char* locale;
     const char* today_line;
+    const char* previous;
+    const char* next;
   } cases[] = {
-      {"es_ES", "Hoy: 15/6/25"},     // single letters drawn
-      {"en_US", "Today: 6/15/25"},   // single letters drawn
-      {"de_DE", "Heute: 15.06.25"},  // short names drawn
+      {"es_ES", "Hoy: 15/6/25", "Mes anterior", "Mes siguiente"},          // letters drawn
+      {"en_US", "Today: 6/15/25", "Previous month", "Next month"},         // letters drawn
+      {"de_DE", "Heute: 15.06.25", "Vorheriger Monat", "Nächster Monat"},  // short names drawn
   };
   const QLocale before;
-  for (const auto& [name, today_line] : cases) {
+  for (const auto& [name, today_line, previous, next] : cases) {
     SCOPED_TRACE(name);
     const QLocale locale{QString::fromLatin1(name)};
     QLocale::setDefault(locale);
@@ -174,6 +188,9 @@ TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
       if (part->role() == QAccessible::Table) table = part;
     }
     EXPECT_EQ(calendar->child(0)->object()->objectName(), "qt_calendar_navigationbar");
+    const QMap<QString, QString> buttons = ButtonNames(calendar->child(0));
+    EXPECT_EQ(buttons.value("qt_calendar_prevmonth"), QString::fromUtf8(previous));
+    EXPECT_EQ(buttons.value("qt_calendar_nextmonth"), QString::fromUtf8(next));
     EXPECT_EQ(labels, QStringList{QString::fromUtf8(today_line)});
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->tableInterface(), nullptr);

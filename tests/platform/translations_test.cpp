@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The platform's own texts in the user's language: every translation built into the program has
-// them all, and a shown calendar speaks the language loaded, also when it changes.
+// The platform's own texts in the user's language: a catalogue is built into the program for every
+// language of Qt's own (catalogues_test.py holds each to the code), and a shown calendar speaks the
+// language loaded, also when it changes.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -21,19 +22,10 @@
 namespace platform {
 namespace {
 
-constexpr std::pair<const char*, const char*> kTexts[] = {
-    {"platform::MonthCalendarWidget", "Today:"},
-    {"platform::MonthCalendarWidget", "Previous month"},
-    {"platform::MonthCalendarWidget", "Next month"},
-    {"platform::MonthCalendarWidget", "Days"},
-    {"platform::CommandLine", "Unexpected argument '%1'."},
-    {"platform::CommandLine", "Try '%1 --help' for more information."},
-};
-
 // Every language Qt's own translations come in on this machine (qtbase_<language>.qm), English
 // too: the code is written in English, yet without a catalogue of its own a user whose languages
 // are English, then French, would read French.
-TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasEveryText) {
+TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasACatalogue) {
   const QDir qt_translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   const QStringList qt_files = qt_translations.entryList({QStringLiteral("qtbase_*.qm")});
   ASSERT_GE(qt_files.size(), 20) << "Qt's translations are not installed";
@@ -43,12 +35,7 @@ TEST(PlatformTranslations, EveryLanguageOfQtsOwnHasEveryText) {
     ASSERT_TRUE(translator.load(QLocale(language), QStringLiteral("platform"), QStringLiteral("_"),
                                 QStringLiteral(":/i18n")))
         << language.toStdString();
-    for (const auto& [context, text] : kTexts) {
-      const QString translated = translator.translate(context, text);
-      EXPECT_FALSE(translated.isEmpty()) << language.toStdString() << ": " << text;
-      EXPECT_EQ(translated.contains(QLatin1String("%1")), QString::fromLatin1(text).contains("%1"))
-          << language.toStdString() << ": " << text;
-    }
+    EXPECT_FALSE(translator.isEmpty()) << language.toStdString();
   }
 }
 

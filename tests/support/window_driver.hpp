@@ -10,6 +10,12 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <ostream>
+
+// A failure shows a QString as the text it holds, and a QStringList as its texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 // What an error box said, and how it looked.
 struct ErrorBox {

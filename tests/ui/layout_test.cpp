@@ -175,27 +175,35 @@ TEST_F(MainWindow, CalendarFollowsTheRegionalSettingsAndShowsToday) {
 }
 
 // The Tab order, from wherever the focus is, as the names of the controls it visits.
-QStringList TabThrough(QWidget* window, int presses) {
+// The controls Tab goes through, from the year list round to it again.
+QStringList TabRound() {
   QStringList visited;
-  for (int i = 0; i < presses; ++i) {
+  do {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << QApplication::focusWidget()->objectName();
-  }
-  (void)window;
+  } while (visited.back() != "ListBox1" && visited.size() < 10);
   return visited;
 }
 
-TEST_F(MainWindow, FocusStartsInTheYearListAndTabSkipsTheCalendarAndHiddenCalcular) {
-  ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ListBox1");
-  EXPECT_EQ(TabThrough(Window(), 5),
-            QStringList({"EdAnn", "EdMes", "EdDia", "BtSalir", "ListBox1"}));
-}
-
-TEST_F(MainWindow, TabReachesCalcularOnceItIsVisible) {
-  ClickYear("2024");
-  EXPECT_EQ(TabThrough(Window(), 6),
-            QStringList({"EdAnn", "BtCal", "EdMes", "EdDia", "BtSalir", "ListBox1"}));
+// The focus starts in the year list; Tab never enters the calendar, and reaches CALCULAR only while
+// it shows.
+TEST_F(MainWindow, TabGoesThroughTheShownControlsInTheirDesignedOrder) {
+  const struct {
+    const char* when;
+    std::function<void()> before;
+    QStringList order;
+  } cases[] = {
+      {"at start", [] {}, {"EdAnn", "EdMes", "EdDia", "BtSalir", "ListBox1"}},
+      {"once a year is chosen",
+       [this] { ClickYear("2024"); },
+       {"EdAnn", "BtCal", "EdMes", "EdDia", "BtSalir", "ListBox1"}},
+  };
+  ASSERT_EQ(QApplication::focusWidget(), YearList()) << "where the focus starts";
+  for (const auto& [when, before, order] : cases) {
+    before();
+    YearList()->setFocus();
+    EXPECT_EQ(TabRound(), order) << when;
+  }
 }
 
 // A click on the window where CALCULAR stands, as a user makes it: Qt gives it to whatever the
@@ -276,14 +284,34 @@ TEST_F(MainWindow, ReturnOrEnterPressesTheFocusedButton) {
   }
 }
 
-TEST_F(MainWindow, ActivationFillsTheListOnlyOnce) {
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  ASSERT_TRUE(ReactivateLikeADesktop(Window()));
-  ASSERT_TRUE(Window()->isActiveWindow());
-  EXPECT_EQ(YearList()->count(), kListedYears);
+// The window is set up once, when it first shows: activated again, whichever way, it keeps the
+// rows and what the user chose.
+TEST_F(MainWindow, IsSetUpOnceHoweverOftenItIsActivated) {
+  const struct {
+    const char* way;
+    std::function<void()> away;  // something else becomes the active window
+  } ways[] = {
+      {"another window, then this one",
+       [] {
+         QWidget other;
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       }},
+      {"an error box closed",
+       [this] {
+         TypeYear("abc");
+         ASSERT_TRUE(PressCalculate().has_value());
+       }},
+  };
+  ClickYear("2024");
+  for (const auto& [way, away] : ways) {
+    away();
+    ASSERT_TRUE(ReactivateLikeADesktop(Window())) << way;
+    EXPECT_EQ(YearList()->count(), kListedYears) << way;
+    EXPECT_EQ(YearList()->currentItem()->text(), "2024") << way;
+    EXPECT_TRUE(Calculate()->isVisible()) << way;
+  }
 }
 
 // What the window shows in the first frame it draws.
@@ -328,10 +356,7 @@ TEST_F(MainWindow, TheFirstFrameIsSetUpBeforeAnyActivation) {
   EXPECT_FALSE(first.calculate_shown);
   EXPECT_EQ(first.calendar, QDate(2025, 6, 15));
   ASSERT_TRUE(WaitUntilActiveAndReady(Window()));
-  ASSERT_TRUE(ReactivateLikeADesktop(Window()));
   EXPECT_EQ(YearList()->count(), kListedYears) << "filled once";
-  EXPECT_EQ(YearList()->currentItem()->text(), QStringLiteral("2025"));
-  EXPECT_FALSE(Calculate()->isVisible());
 }
 
 TEST_F(MainWindow, ScrollsWhenMadeSmallerThanItsControls) {
