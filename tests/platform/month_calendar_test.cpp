@@ -299,11 +299,11 @@ TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
   Open(2025y / June / 15);
   const QImage image = Painted();
   for (const QRect& cell : Cells()) {
-    EXPECT_GE(StrongestContrast(image, cell.adjusted(1, 1, -1, -1)), kReadsAsText)
+    EXPECT_GE(InkOn(image, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
         << "cell at " << cell.x() << "," << cell.y();
   }
   const QLabel* line = calendar_->findChild<QLabel*>("TodayLine");
-  EXPECT_GE(StrongestContrast(image, line->geometry()), kReadsAsText);
+  EXPECT_GE(InkOn(image, line->geometry()).contrast, kReadsAsText);
 }
 
 // The theme switched while the calendar is shown, from the other one of the two.
@@ -317,7 +317,7 @@ TEST_P(MonthCalendarIn, DaysReadAtTextContrastAfterTheThemeSwitchesWhileShown) {
   QTest::qWait(20);  // the switch reaches the calendar, then it repaints
   const QImage image = Painted();
   for (const QRect& cell : Cells()) {
-    EXPECT_GE(StrongestContrast(image, cell.adjusted(1, 1, -1, -1)), kReadsAsText)
+    EXPECT_GE(InkOn(image, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
         << "cell at " << cell.x() << "," << cell.y();
   }
 }
@@ -329,7 +329,7 @@ TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
     QImage with, without;
     const QRect circle = TodayCircle(with, without);
     ASSERT_FALSE(circle.isEmpty()) << "no circle around today";
-    const QColor cell = without.pixelColor(circle.topLeft());
+    const QColor cell = InkOn(without, circle).ground;  // the pixels the circle changes, on it
     double strongest = 1;
     for (int y = circle.top(); y <= circle.bottom(); ++y) {
       for (int x = circle.left(); x <= circle.right(); ++x) {

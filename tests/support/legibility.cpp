@@ -18,7 +18,7 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
   const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
     const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
     readings.push_back(
-        {what, StrongestContrast(image, area.adjusted(inset, inset, -inset, -inset)), wanted});
+        {what, InkOn(image, area.adjusted(inset, inset, -inset, -inset)).contrast, wanted});
   };
   for (const auto& control : Form1Definition().Controls) {
     const std::string name(control.Properties.Name);
@@ -53,5 +53,5 @@ Reading ReadSalirsPicture(QWidget* window) {
   salir->icon().paint(&painter, picture.rect(), Qt::AlignCenter,
                       salir->isEnabled() ? QIcon::Normal : QIcon::Disabled);
   painter.end();
-  return {"the picture on Salir", StrongestContrast(picture, picture.rect()), kReadsAsMark};
+  return {"the picture on Salir", InkOn(picture, picture.rect()).contrast, kReadsAsMark};
 }

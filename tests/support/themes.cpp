@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "themes.hpp"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,19 +46,39 @@ QPalette DarkPalette() {
   return dark;
 }
 
-QColor StrongestInk(const QImage& image, const QRect& area) {
-  const QColor background = image.pixelColor(area.topLeft() + QPoint(1, 1));
-  QColor ink = background;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (Contrast(image.pixelColor(x, y), background) > Contrast(ink, background)) {
-        ink = image.pixelColor(x, y);
-      }
-    }
+namespace {
+
+// The colour most pixels of a row have: the ground there, also where it is a gradient.
+QRgb CommonestColour(const QImage& image, int y, int left, int right) {
+  QHash<QRgb, int> counts;
+  for (int x = left; x <= right; ++x) {
+    ++counts[image.pixel(x, y)];
   }
-  return ink;
+  return std::max_element(counts.cbegin(), counts.cend()).key();
 }
 
-double StrongestContrast(const QImage& image, const QRect& area) {
-  return Contrast(StrongestInk(image, area), image.pixelColor(area.topLeft() + QPoint(1, 1)));
+}  // namespace
+
+Ink InkOn(const QImage& image, const QRect& area) {
+  const QRect inside = area.intersected(image.rect());
+  Ink found{{}, {}, 1.0};
+  if (inside.isEmpty()) return found;
+  std::vector<QRgb> grounds;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    grounds.push_back(CommonestColour(image, y, inside.left(), inside.right()));
+  }
+  found.ink = found.ground = QColor::fromRgb(grounds.front());
+  for (int x = inside.left(); x <= inside.right(); ++x) {
+    int standing_out = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      standing_out += image.pixel(x, y) != grounds[std::size_t(y - inside.top())] ? 1 : 0;
+    }
+    if (standing_out * 10 >= inside.height() * 9) continue;  // a line down the area
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      const QColor ground = QColor::fromRgb(grounds[std::size_t(y - inside.top())]);
+      const double contrast = Contrast(image.pixelColor(x, y), ground);
+      if (contrast > found.contrast) found = {image.pixelColor(x, y), ground, contrast};
+    }
+  }
+  return found;
 }

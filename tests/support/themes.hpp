@@ -19,9 +19,13 @@ double Contrast(const QColor& a, const QColor& b);
 // A dark theme, as desktops switch to at night: light text on dark grounds.
 QPalette DarkPalette();
 
-// The strongest contrast of any pixel of the area against the colour at its top-left corner: the
-// contrast of the text in it, where the corner shows the background.
-double StrongestContrast(const QImage& image, const QRect& area);
-
-// The colour of that strongest pixel: the ink of the text.
-QColor StrongestInk(const QImage& image, const QRect& area);
+// How the text or the mark painted in an area reads against its own ground: the ground of each row
+// is the colour most of the row has (a gradient changes it from row to row), and the ink the pixel
+// of strongest contrast to its row's ground, leaving out the lines that run through the whole area
+// (a frame, or the edge of what lies beside), which no text or mark draws: a line across is its
+// rows' own ground, and a line down is left out.
+struct Ink {
+  QColor ink, ground;
+  double contrast;  // 1 where nothing stands out from the ground
+};
+Ink InkOn(const QImage& image, const QRect& area);

@@ -73,8 +73,7 @@ TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot
       }
       QTest::qWait(20);
       const QImage painted = heading->grab().toImage();
-      const QColor ink = StrongestInk(painted, painted.rect());
-      const double contrast = StrongestContrast(painted, painted.rect());
+      const auto [ink, ground, contrast] = InkOn(painted, painted.rect());
       SCOPED_TRACE(ink.name().toStdString() + (while_inactive ? ", switched while inactive" : ""));
       // The painted ink, as antialiasing leaves it: within a few steps of the colour drawn.
       const bool painted_in_the_designed_red = ink.red() > 240 && ink.green() + ink.blue() < 32;
