@@ -34,14 +34,15 @@ PASCUA_ONCE_TEST_PACKAGES=(
   clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )
 
-# The widget styles the window is checked in, beyond Qt's own: GNOME's Adwaita, and KDE's Breeze
-# where the release builds it for Qt 6 (Debian 13 does; Debian 12's is for Qt 5 alone). Read from
-# the package lists, so after an update.
+# The widget styles the window is checked in, beyond Qt's own, a package and its styles a line:
+# GNOME's Adwaita, and KDE's Breeze where the release builds it for Qt 6 (Debian 13 does; Debian
+# 12's is for Qt 5 alone). Read from the package lists, so after an update; sed reads all apt-cache
+# says (grep -q would stop early, and apt-cache, cut short, fail the pipe).
 style_packages() {
-  echo adwaita-qt6
-  if apt-cache show kde-style-breeze 2>/dev/null | grep -q '^Depends:.*libqt6widgets6'; then
-    echo kde-style-breeze
-  fi
+  echo adwaita-qt6 Adwaita Adwaita-Dark Adwaita-HighContrast
+  local depends
+  depends=$(apt-cache show --no-all-versions kde-style-breeze 2>/dev/null | sed -n 's/^Depends: //p')
+  [[ "$depends" != *libqt6widgets6* ]] || echo kde-style-breeze Breeze
 }
 
 # ensure_packages PACKAGE...: installs what is not installed yet (as root, or through sudo). Each
@@ -100,7 +101,10 @@ ensure_packages_for() {
       release)
         packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}"
                    "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
-        mapfile -t -O "${#packages[@]}" packages < <(style_packages)
+        mapfile -t -O "${#packages[@]}" packages < <(style_packages | cut -d ' ' -f 1)
+        # The style test fails, rather than skips, a style installed here that Qt does not find.
+        PASCUA_STYLES_INSTALLED=$(style_packages | cut -d ' ' -f 2- | tr '\n' ' ')
+        export PASCUA_STYLES_INSTALLED
         ;;
       once) packages+=("${PASCUA_ONCE_TEST_PACKAGES[@]}") ;;
     esac

@@ -28,8 +28,8 @@ grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "
 # The manual page renders without a complaint from man or troff.
 complaints=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/pascua.1" 2>&1 >/dev/null)
 [ -z "$complaints" ] || fail "man complains about the manual page: $complaints"
-MANWIDTH=80 man -l "$prefix/share/man/man1/pascua.1" 2>/dev/null | grep -q "EXIT STATUS" ||
-  fail "the manual page does not render"
+rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/pascua.1" 2>/dev/null)
+grep -q "EXIT STATUS" <<<"$rendered" || fail "the manual page does not render"
 
 # The metainfo's releases are debian/changelog's: the same versions, days and (English) notes.
 /usr/bin/python3 - "$prefix/share/metainfo/$app_id.metainfo.xml" "$source_dir/debian/changelog" \

@@ -24,6 +24,13 @@ class MainWindowInStyle : public MainWindow, public testing::WithParamInterface<
   void SetUp() override {
     style_before_ = QApplication::style()->name();
     if (!QStyleFactory::keys().contains(GetParam(), Qt::CaseInsensitive)) {
+      // scripts/test names the styles it installed: one of those missing is a fault.
+      const QStringList installed =
+          qEnvironmentVariable("PASCUA_STYLES_INSTALLED").split(' ', Qt::SkipEmptyParts);
+      if (installed.contains(GetParam(), Qt::CaseInsensitive)) {
+        FAIL() << GetParam() << " was installed, yet Qt finds no such style among "
+               << QStyleFactory::keys().join(", ").toStdString();
+      }
       GTEST_SKIP() << GetParam() << " is not installed on this machine";
     }
     QApplication::setStyle(GetParam());
