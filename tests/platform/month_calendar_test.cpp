@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "calendar_form.hpp"
+#include "drawn_texts.hpp"
 #include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
@@ -67,6 +68,25 @@ class MonthCalendar : public testing::Test {
 
   QString TodayLine() const { return calendar_->findChild<QLabel*>("TodayLine")->text(); }
 
+  // The day names drawn at the heads of the columns, as they are drawn: each whole in its column,
+  // and the locale's short names or its single letters, or something else.
+  enum class Heads { kShortNames, kSingleLetters, kOther };
+  Heads DrawnHeads() const {
+    const QLocale locale = calendar_->locale();
+    QStringList short_names, letters, drawn;
+    for (int column = 0; column < 7; ++column) {
+      const int day = (calendar_->firstDayOfWeek() - 1 + column) % 7 + 1;
+      short_names << locale.dayName(day, QLocale::ShortFormat);
+      letters << locale.standaloneDayName(day, QLocale::NarrowFormat);
+    }
+    for (const DrawnHead& head : DrawnDayNames(calendar_)) {
+      if (!head.whole) return Heads::kOther;
+      drawn << head.text;
+    }
+    if (drawn == short_names) return Heads::kShortNames;
+    return drawn == letters ? Heads::kSingleLetters : Heads::kOther;
+  }
+
   std::unique_ptr<CalendarForm> form_;
   MonthCalendarWidget* calendar_ = nullptr;  // inside the form
 };
@@ -92,46 +112,30 @@ TEST_F(MonthCalendar, TodayFollowsTheClockWhileTheWindowStaysOpen) {
   EXPECT_EQ(calendar_->selectedDate(), QDate(2025, 6, 10)) << "the user's choice stays";
 }
 
-// Qt's short day names wherever all seven fit the shown table's columns, as Qt's item views lay
-// text out (the style's focus frame margin and a pixel on each side of a cell); its single letters
-// wherever one does not.
+// Qt's short day names wherever all seven fit the shown table's columns, its single letters
+// wherever one does not: read from what is drawn, each name whole in its column.
 TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
+  using enum Heads;
   const struct {
     const char* locale;
-    std::optional<QCalendarWidget::HorizontalHeaderFormat> expected;  // none: whichever fits
+    std::optional<Heads> expected;  // none: whichever fits
   } cases[] = {
-      {"de_DE", QCalendarWidget::ShortDayNames},         // "Mo." takes 21.7 pixels
-      {"fi_FI", QCalendarWidget::ShortDayNames},         // "ma", 18 pixels
-      {"ru_RU", QCalendarWidget::ShortDayNames},         // "пн" to "вс", 14 to 17 pixels
-      {"es_ES", QCalendarWidget::SingleLetterDayNames},  // "dom", 25.3 pixels
-      {"en_US", QCalendarWidget::SingleLetterDayNames},  // "Wed", 26 pixels
-      {"pt_PT", std::nullopt},
-      {"ka_GE", std::nullopt},
-      {"ar_EG", std::nullopt},
+      {"de_DE", kShortNames},     // "Mo." takes 21.7 pixels
+      {"fi_FI", kShortNames},     // "ma", 18 pixels
+      {"ru_RU", kShortNames},     // "пн" to "вс", 14 to 17 pixels
+      {"es_ES", kSingleLetters},  // "dom", 25.3 pixels
+      {"en_US", kSingleLetters},  // "Wed", 26 pixels
+      {"pt_PT", std::nullopt},   {"ka_GE", std::nullopt}, {"ar_EG", std::nullopt},
   };
   const QLocale before;
   for (const auto& [name, expected] : cases) {
     QLocale::setDefault(QLocale(QString::fromLatin1(name)));
     Open(2025y / June / 15);
     QTest::qWait(0);  // the table is fitted once laid out
-    const auto* days = QtCalendar()->findChild<QTableView*>();
-    int narrowest = days->viewport()->width();
-    for (int column = 0; column < 7; ++column) {
-      narrowest = std::min(narrowest, days->columnWidth(column));
-    }
-    const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    const QFontMetricsF metrics(days->font());
-    bool all_fit = true;
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-      const QString short_name = QtCalendar()->locale().dayName(day, QLocale::ShortFormat);
-      all_fit = all_fit && metrics.horizontalAdvance(short_name) <= narrowest - margins;
-    }
-    const auto shown = calendar_->ShownDayNames();
-    EXPECT_EQ(shown,
-              all_fit ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames)
-        << name << ": columns of " << narrowest << " pixels";
+    const Heads drawn = DrawnHeads();
+    EXPECT_NE(drawn, kOther) << name << ": a name cut, or not the locale's";
     if (expected) {
-      EXPECT_EQ(shown, *expected) << name;
+      EXPECT_EQ(drawn, *expected) << name;
     }
     const QString folder = qEnvironmentVariable("PASCUA_SCREENSHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder)) {
@@ -215,13 +219,12 @@ TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
   Open(2027y / March / 1);
   QLocale::setDefault(before);
   QTest::qWait(0);
-  ASSERT_EQ(calendar_->ShownDayNames(), QCalendarWidget::ShortDayNames);
+  ASSERT_EQ(DrawnHeads(), Heads::kShortNames);
 
   QFont spaced = calendar_->font();
   spaced.setLetterSpacing(QFont::AbsoluteSpacing, 6);
   calendar_->setFont(spaced);
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return calendar_->ShownDayNames() == QCalendarWidget::SingleLetterDayNames; }, 1000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnHeads() == Heads::kSingleLetters; }, 1000))
       << "\"Mo.\" spaced 6 pixels apart is wider than its column";
   const QFont today_font = calendar_->findChild<QLabel*>("TodayLine")->font();
   EXPECT_EQ(today_font.letterSpacing(), 6);
@@ -233,13 +236,12 @@ TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
 TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
   Open(2027y / March / 1);
   QTest::qWait(0);
-  ASSERT_EQ(calendar_->ShownDayNames(), QCalendarWidget::SingleLetterDayNames);
+  ASSERT_EQ(DrawnHeads(), Heads::kSingleLetters);
   ASSERT_EQ(TodayLine(), "Hoy: 1/3/27");
 
   calendar_->setLocale(QLocale(QStringLiteral("de_DE")));
   EXPECT_EQ(TodayLine(), "Hoy: 01.03.27");
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return calendar_->ShownDayNames() == QCalendarWidget::ShortDayNames; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnHeads() == Heads::kShortNames; }, 1000));
 }
 
 // Painted colours, in a light and a dark theme.

@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <QLocale>
 #include <QSet>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include "bad_years.hpp"
+#include "drawn_texts.hpp"
 #include "main_window.hpp"
-#include "platform/qt/day_names_delegate.hpp"
 
 namespace {
 
@@ -139,19 +138,14 @@ TEST_P(MainWindowIn, CalendarWritesInTheLocalesOwnWay) {
   auto* year = calendar->findChild<QToolButton*>("qt_calendar_yearbutton");
   ASSERT_NE(days, nullptr);
   ASSERT_NE(year, nullptr);
-  auto* delegate = qobject_cast<QStyledItemDelegate*>(days->itemDelegate());
-  ASSERT_NE(delegate, nullptr);
-  auto* day_names = qobject_cast<platform::DayNamesDelegate*>(days->itemDelegateForRow(0));
-  ASSERT_NE(day_names, nullptr);
-  const QFontMetrics metrics(days->font());
+  for (const DrawnHead& head : DrawnDayNames(calendar)) {
+    EXPECT_FALSE(head.text.isEmpty());
+    EXPECT_TRUE(head.whole) << head.text.toStdString() << " is cut";
+  }
   QString numbers = year->text() + TodayLine()->text();
-  for (int column = 0; column < 7; ++column) {
-    const QString name = day_names->Drawn(column);
-    EXPECT_FALSE(name.isEmpty());
-    EXPECT_LE(metrics.horizontalAdvance(name), days->columnWidth(column)) << name.toStdString();
-    for (int row = 1; row < days->model()->rowCount(); ++row) {
-      numbers += delegate->displayText(days->model()->index(row, column).data(), days->locale());
-    }
+  const qreal below_the_names = days->visualRect(days->model()->index(0, 0)).bottom();
+  for (const DrawnText& drawn : DrawnTexts(days->viewport())) {
+    if (drawn.box.center().y() > below_the_names) numbers += drawn.text;
   }
   QSet<char16_t> zeros;  // the zero of each set of digits met
   for (const QChar c : numbers) {
