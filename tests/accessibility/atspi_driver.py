@@ -89,6 +89,11 @@ def main_window(app):
     return None
 
 
+def step(what):
+    """Says what the test checks next, so that a log of a passing run says what was checked."""
+    print(f"  {what}", flush=True)
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -166,8 +171,11 @@ def run_tests(*tests):
     """Runs each test with the program's path; the exit status says whether all passed."""
     failed = 0
     for test in tests:
+        summary = " ".join((test.__doc__ or "").split("\n\n")[0].split())
+        print(f"{test.__name__}: {summary}" if summary else test.__name__, flush=True)
         try:
             test(sys.argv[1])
+            print(f"PASS: {test.__name__}", flush=True)
         except Failure as failure:
             print(f"FAIL: {test.__name__}: {failure}", file=sys.stderr)
             failed += 1

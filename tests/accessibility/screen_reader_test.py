@@ -17,7 +17,7 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi_driver import (ENVIRONMENT, NAMED_ROLES, Program, check, close_error_box, control, find,
-                          main_window, press, run_tests, showing, text_of, wait_for, walk)
+                          main_window, press, run_tests, showing, step, text_of, wait_for, walk)
 
 # The calendar's month and year buttons. Qt 6.8 announces the month button, which opens a menu
 # of months, as a push button menu; Qt 6.4 as a plain push button.
@@ -25,14 +25,16 @@ MONTH_AND_YEAR_BUTTONS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MEN
 
 
 def the_whole_job(program, at_start=lambda window: None, with_result=lambda: None, **options):
-    """The test; options go to Program; at_start is called with the window as it first shows,
-    with_result while the result shows."""
+    """Every control found and named, a year chosen and computed, the calendar read, a bad year.
+
+    Options go to Program; at_start is called with the window as it first shows, with_result while
+    the result shows."""
     with Program(program, **options) as process:
         app = process.app()
         window = wait_for(lambda: main_window(app), "the window")
         at_start(window)
 
-        # Every control, by its role and the name a screen reader announces.
+        step("every control, by its role and the name a screen reader announces")
         year_list = control(window, pyatspi.ROLE_LIST, "Años")
         year_box = control(window, pyatspi.ROLE_TEXT, "Año")
         day_box = control(window, pyatspi.ROLE_TEXT, "Día")
@@ -47,6 +49,7 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
                    if n.getRole() in NAMED_ROLES and showing(n) and not n.name]
         check(not unnamed, f"controls a screen reader cannot name: {unnamed}")
 
+        step("the year list reads as consecutive years, this year selected")
         rows = [year_list.getChildAtIndex(i).name for i in range(year_list.childCount)]
         this_year = str(time.localtime().tm_year)
         selected = [row.name for row in year_list
@@ -58,7 +61,8 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
               f"the year list does not read as consecutive years: {rows}")
         check("2024" in rows, f"the year list does not offer 2024: {rows}")
 
-        # Choose 2024 and compute.
+        step("2024 chosen and CALCULAR pressed: the day box reads «   Día  31», the month box «"
+             " de MARZO»")
         press(year_list.getChildAtIndex(rows.index("2024")), "Toggle")
         wait_for(lambda: text_of(year_box) == "2024", "2024 in the year box")
         calcular = wait_for(lambda: (lambda b: b if b and showing(b) else None)(
@@ -67,8 +71,8 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         wait_for(lambda: text_of(day_box) == "   Día  31", "the day box to read «   Día  31»")
         check(text_of(month_box) == " de MARZO", f"the month box reads {text_of(month_box)!r}")
 
-        # The calendar reads as a table of days, on March 2024 with the 31st selected, each column
-        # headed by its day's whole name (single letters are drawn), and the line of today under it.
+        step("the calendar reads as a table of days, on March 2024 with the 31st selected, each"
+             " column headed by its day's whole name, and the line of today under it")
         days = control(calendar, pyatspi.ROLE_TABLE, "Días")
         heads = [cell.name for cell in days if cell.getRole() == pyatspi.ROLE_TABLE_CELL][:7]
         check(heads == ["lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"],
@@ -86,7 +90,7 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         check({"marzo", "2024"} <= on_view, f"the calendar's month and year read {on_view}")
         with_result()
 
-        # A bad year: the error box is read and closed.
+        step("a bad year: the error box is read, on a Spanish desktop, and closed")
         year_box.queryEditableText().setTextContents("abc")
         wait_for(lambda: text_of(year_box) == "abc", "abc in the year box")
         press(calcular)
@@ -95,6 +99,7 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         check(button == "Aceptar", f"the error box's button on a Spanish desktop is {button!r}")
         check(year_list.childCount == len(rows), "the year list changed after the error")
 
+        step("Salir ends the program with exit status 0")
         press(salir)
         status = process.wait(timeout=10)
         check(status == 0, f"the program ended with exit code {status}")
