@@ -42,7 +42,7 @@ HOME=$home LANG=C.UTF-8 speech-dispatcher --run-single --timeout 0 >/dev/null 2>
 VIRTUAL_DESKTOP_PIDS+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break; sleep 0.1; done
 log="$home/orca.log"
-HOME=$home LANG=es_ES.UTF-8 orca --debug-file "$log" -e speech >/dev/null 2>&1 &
+HOME=$home LANG=es_ES.UTF-8 orca --debug-file "$log" -e speech >"$home/orca.out" 2>&1 &
 VIRTUAL_DESKTOP_PIDS+=($!)
 
 orca_pid=$!
@@ -78,7 +78,8 @@ keys alt+s
 expect_clean_exit "$pid" "Alt+S"
 
 # Orca writes its log as it goes, and whole when it ends.
-kill "$orca_pid"
+kill "$orca_pid" 2>/dev/null ||
+  fail "Orca ended before the job was done; it said: $(tail -n 20 "$home/orca.out"); its log ends: $(tail -n 20 "$log" 2>/dev/null)"
 for _ in $(seq 150); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" -e "t" \
        -e "s/^.*SPEECH OUTPUT: '\(.*\)'$/\1/p" "$log" >"$transcript"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
-# The Debian packages, as this release's own tools build and judge them, and as the README says:
-# dpkg-buildpackage builds the source and the binary package (the build runs the tests that need no
-# display); lintian finds no error and no warning in either; the .deb holds every file a user's
-# system gets. What it builds stays in OUTPUT_DIR, for the test of the installed package.
+# The Debian packages, as this release's own tools build and judge them: dpkg-buildpackage builds
+# the source and the binary package, here without the build's tests, which the release build has
+# just run on this release (the package's build runs them once, in reproducible_package_test.sh);
+# lintian finds no error and no warning in either; the .deb holds every file a user's system gets.
+# What it builds stays in OUTPUT_DIR, for the test of the installed package.
 #   debian_package_test.sh SOURCE_DIR APP_ID OUTPUT_DIR
 set -euo pipefail
 source_dir=$1
@@ -20,8 +21,8 @@ log="$output/build.log"
 source_tree=$(copy_source_tree "$source_dir" "$output")
 
 echo "== dpkg-buildpackage"
-(cd "$source_tree" && quietly "$log" dpkg-buildpackage -us -uc -Jauto)
-grep -E '^[0-9]+% tests passed' "$log" || fail "the build ran no tests"
+(cd "$source_tree" && DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
+  quietly "$log" dpkg-buildpackage -us -uc -Jauto -Pnocheck)
 changes=$(ls "$output"/pascua_*.changes)
 deb=$(ls "$output"/pascua_*.deb)  # not pascua-dbgsym_*
 
