@@ -27,10 +27,10 @@ start_virtual_desktop() {
   display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "${VIRTUAL_DESKTOP_SIZE:-1024x768}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   VIRTUAL_DESKTOP_PIDS+=($!)
-  local tries=0
+  # Each wait below gives up after 20 s: a machine that other work loads can be that slow.
+  local deadline=$((SECONDS + 20))
   until [ -s "$display_file" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; return 1; }
+    [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not start" >&2; return 1; }
     sleep 0.05
   done
   DISPLAY=":$(cat "$display_file")"
@@ -42,10 +42,9 @@ start_virtual_desktop() {
   [ "${VIRTUAL_DESKTOP_WINDOW_MANAGER:-openbox}" != none ] || return 0
   openbox >/dev/null 2>&1 &
   VIRTUAL_DESKTOP_PIDS+=($!)
-  tries=0
+  deadline=$((SECONDS + 20))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "openbox did not start" >&2; return 1; }
+    [ "$SECONDS" -lt "$deadline" ] || { echo "openbox did not start" >&2; return 1; }
     sleep 0.05
   done
 }
@@ -61,30 +60,28 @@ stop_virtual_desktop() {
 # Waits up to 20 s (a loaded machine is slow) until the process with the given id shows a window,
 # and prints its id.
 wait_for_window() {
-  local pid=$1 tries=0 id
+  local pid=$1 deadline=$((SECONDS + 20)) id
   while true; do
     id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
-    tries=$((tries + 1))
-    [ "$tries" -lt 400 ] || return 1
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
 
-# Waits up to 5 s for the window to become the active window.
+# Waits up to 20 s for the window to become the active window.
 wait_until_active() {
-  local window=$1
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
+  local window=$1 deadline=$((SECONDS + 20))
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.05
   done
-  return 1
 }
 
-# Waits up to 5 s for a child process to end, and gives its exit code (124 if it did not end).
+# Waits up to 20 s for a child process to end, and gives its exit code (124 if it did not end).
 wait_for_exit() {
-  local pid=$1 status=0
-  for _ in $(seq 100); do
+  local pid=$1 status=0 deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done

@@ -21,13 +21,14 @@ log="$output/build.log"
 source_tree=$(copy_source_tree "$source_dir" "$output")
 
 echo "== dpkg-buildpackage"
+# At a lower priority than the tests that drive windows, which may share the machine.
 (cd "$source_tree" && DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
-  quietly "$log" dpkg-buildpackage -us -uc -Jauto -Pnocheck)
+  quietly "$log" nice -n 10 dpkg-buildpackage -us -uc -Jauto -Pnocheck)
 changes=$(ls "$output"/pascua_*.changes)
 deb=$(ls "$output"/pascua_*.deb)  # not pascua-dbgsym_*
 
 echo "== lintian"
-lintian --fail-on error,warning "$changes" 2> >(grep -v 'running with root privileges' >&2) ||
+nice -n 10 lintian --fail-on error,warning "$changes" 2> >(grep -v 'running with root privileges' >&2) ||
   fail "lintian found errors or warnings"
 
 # Every file of the install, the documents debhelper adds, and dependencies read from the libraries
