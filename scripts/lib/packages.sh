@@ -25,14 +25,16 @@ PASCUA_RELEASE_TEST_PACKAGES=(
   weston qt6-wayland                     # the Wayland test
 )
 
-# What the checks that no release changes run (scripts/test once).
-PASCUA_ONCE_TEST_PACKAGES=(
+# What the checks of the project's files run (scripts/test sources).
+PASCUA_SOURCES_TEST_PACKAGES=(
   clang-format shellcheck                # the format of the code and of the scripts
   devscripts                             # wrap-and-sort, the format of debian/
   reuse python3-debian                   # every file's licence
-  dpkg-dev debhelper reprotest faketime  # the package built twice (faketime varies its time)
   clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )
+
+# What the checks of the package's build run (scripts/test reproducible).
+PASCUA_REPRODUCIBLE_TEST_PACKAGES=(dpkg-dev debhelper reprotest faketime)  # faketime: reprotest's time
 
 # The widget styles the window is checked in, beyond Qt's own, a package and its styles a line:
 # GNOME's Adwaita, and KDE's Breeze where the release builds it for Qt 6 (Debian 13 does; Debian
@@ -92,7 +94,8 @@ apt_get() {
   rm -f "$log"
 }
 
-# ensure_packages_for GROUP...: what the checks of scripts/test's groups (release, once, asan) need.
+# ensure_packages_for GROUP...: what the checks of scripts/test's groups need (release, sources,
+# reproducible, asan).
 ensure_packages_for() {
   local group packages=()
   ensure_build_dependencies tests
@@ -106,7 +109,8 @@ ensure_packages_for() {
         PASCUA_STYLES_INSTALLED=$(style_packages | cut -d ' ' -f 2- | tr '\n' ' ')
         export PASCUA_STYLES_INSTALLED
         ;;
-      once) packages+=("${PASCUA_ONCE_TEST_PACKAGES[@]}") ;;
+      sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;
+      reproducible) packages+=("${PASCUA_REPRODUCIBLE_TEST_PACKAGES[@]}") ;;
     esac
   done
   ensure_packages "${packages[@]}"
