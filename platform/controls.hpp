@@ -15,7 +15,7 @@ namespace platform {
 
 class TForm;
 class ListBoxWidget;
-class MonthCalendarWidget;
+class MonthCalendarView;
 
 struct TBounds {
   int Left = 0;
@@ -140,7 +140,7 @@ class TMonthCalendar : public TControl {
   void SetDate(TDate date);
 
  private:
-  MonthCalendarWidget* calendar_;
+  MonthCalendarView* calendar_;
 };
 
 }  // namespace platform

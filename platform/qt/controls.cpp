@@ -11,6 +11,7 @@
 #include "platform/forms.hpp"
 #include "platform/qt/legible_colours.hpp"
 #include "platform/qt/list_box_widget.hpp"
+#include "platform/qt/month_calendar_view.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/qt_conversions.hpp"
 #include "platform/qt/widgets.hpp"
@@ -159,7 +160,12 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
 
 TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<MonthCalendarWidget>(owner), properties),
-      calendar_(WidgetOf<MonthCalendarWidget>(*this)) {}
+      calendar_(WidgetOf<MonthCalendarWidget>(*this)->View()) {
+  // Screen readers know the control by Qt's calendar; the line of today is read beside it.
+  QWidget* box = WidgetOf(*this);
+  calendar_->setAccessibleName(box->accessibleName());
+  box->setAccessibleName(QString());
+}
 
 TDate TMonthCalendar::Date() const {
   return FromQDate(calendar_->selectedDate());

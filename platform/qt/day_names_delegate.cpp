@@ -12,24 +12,19 @@ DayNamesDelegate::DayNamesDelegate(QCalendarWidget* calendar)
   calendar->findChild<QTableView*>()->setItemDelegateForRow(0, this);  // the row of day names
 }
 
-void DayNamesDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-  column_ = index.column();
-  QItemDelegate::paint(painter, option, index);
-}
-
-// The table's first column is the calendar's first day of the week (it shows no week numbers).
-QString DayNamesDelegate::Drawn(int column) const {
-  const int day = (calendar_->firstDayOfWeek() - 1 + column) % 7 + 1;
-  const QLocale locale = calendar_->locale();
-  return shown_ == QCalendarWidget::ShortDayNames
-             ? locale.dayName(day, QLocale::ShortFormat)
-             : locale.standaloneDayName(day, QLocale::NarrowFormat);
-}
-
+// The day is known by its whole name, in the calendar's locale.
 void DayNamesDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
-                                   const QRect& rect, const QString& /*whole_name*/) const {
-  QItemDelegate::drawDisplay(painter, option, rect, Drawn(column_));
+                                   const QRect& rect, const QString& whole_name) const {
+  const QLocale locale = calendar_->locale();
+  int day = Qt::Monday;
+  while (day < Qt::Sunday && locale.dayName(day, QLocale::LongFormat) != whole_name &&
+         locale.standaloneDayName(day, QLocale::LongFormat) != whole_name) {
+    ++day;
+  }
+  const QString shown = shown_ == QCalendarWidget::ShortDayNames
+                            ? locale.dayName(day, QLocale::ShortFormat)
+                            : locale.standaloneDayName(day, QLocale::NarrowFormat);
+  QItemDelegate::drawDisplay(painter, option, rect, shown);
 }
 
 }  // namespace platform

@@ -17,22 +17,15 @@ class DayNamesDelegate : public QItemDelegate {
   // Gives the calendar's table its whole day names, and draws them as the format says.
   explicit DayNamesDelegate(QCalendarWidget* calendar);
 
-  QCalendarWidget::HorizontalHeaderFormat Shown() const { return shown_; }
   void SetShown(QCalendarWidget::HorizontalHeaderFormat shown) { shown_ = shown; }
-  // The name drawn at the head of a column.
-  QString Drawn(int column) const;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
 
  protected:
   void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
-                   const QString& text) const override;
+                   const QString& whole_name) const override;
 
  private:
   QCalendarWidget* calendar_;
   QCalendarWidget::HorizontalHeaderFormat shown_ = QCalendarWidget::ShortDayNames;
-  mutable int column_ = 0;  // the column being painted
 };
 
 }  // namespace platform

@@ -129,6 +129,10 @@ void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
   if (legible.cacheKey() != button.icon().cacheKey()) button.setIcon(legible);
 }
 
+bool ReadsAsText(const QColor& ink, const QColor& ground) {
+  return ContrastRatio(ink, ground) >= 4.5;
+}
+
 QColor CircleInk(const QColor& cell) {
   const QColor dark_red(0xC0, 0x00, 0x00);
   const QColor light_red(0xFF, 0x80, 0x80);

@@ -41,6 +41,9 @@ QIcon LegiblePicture(const QIcon& styles, QSize size, qreal scale, const QColor&
 void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
                         const QColor& ground, const QColor& ink);
 
+// Whether text in the ink reads on the ground at 4.5:1, as text must: where it does not, a colour
+// the style gives is mended.
+bool ReadsAsText(const QColor& ink, const QColor& ground);
 // The red that circles today on a cell of the colour given.
 QColor CircleInk(const QColor& cell);
 

@@ -72,14 +72,16 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         check(text_of(month_box) == " de MARZO", f"the month box reads {text_of(month_box)!r}")
 
         step("the calendar reads as a table of days, on March 2024 with the 31st selected, each"
-             " column headed by its day's whole name, and the line of today under it")
+             " column headed by its day's whole name, and the line of today beside it")
         days = control(calendar, pyatspi.ROLE_TABLE, "Días")
         heads = [cell.name for cell in days if cell.getRole() == pyatspi.ROLE_TABLE_CELL][:7]
         check(heads == ["lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"],
               f"the days are headed {heads}")
         today = time.localtime()
-        control(calendar, pyatspi.ROLE_LABEL,
-                f"Hoy: {today.tm_mday}/{today.tm_mon}/{today.tm_year % 100:02d}")
+        line = f"Hoy: {today.tm_mday}/{today.tm_mon}/{today.tm_year % 100:02d}"
+        lines = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL and n.name == line]
+        check(len(lines) == 1 and lines[0].parent == calendar.parent,
+              f"the line of today {line!r} is read {len(lines)} times, or apart from the calendar")
         selected = wait_for(lambda: [cell.name for cell in walk(days)
                                      if cell.getRole() == pyatspi.ROLE_TABLE_CELL
                                      and cell.getState().contains(pyatspi.STATE_SELECTED)],
@@ -114,7 +116,7 @@ def english_then_another_language_reads_english(program):
         with Program(program, language="en_GB.UTF-8", environment=environment) as process:
             window = wait_for(lambda: main_window(process.app()), "the window")
             calendar = control(window, pyatspi.ROLE_TABLE, "Calendario")
-            labels = [n.name for n in calendar if n.getRole() == pyatspi.ROLE_LABEL]
+            labels = [n.name for n in calendar.parent if n.getRole() == pyatspi.ROLE_LABEL]
             check(len(labels) == 1 and labels[0].startswith("Today: "),
                   f"with LANGUAGE={languages} the line of today reads {labels}")
             control(calendar, pyatspi.ROLE_PUSH_BUTTON, "Previous month")

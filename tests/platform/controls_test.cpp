@@ -3,7 +3,6 @@
 // The controls' own behaviour, on a small form built from a definition of its own.
 #include <gmock/gmock.h>
 
-#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -62,7 +61,9 @@ class Controls : public testing::Test {
     ASSERT_TRUE(WaitUntilActiveAndReady(WindowOf(form)));
   }
   QListWidget* ListWidget() const { return WidgetOf<QListWidget>(*form.List); }
-  QCalendarWidget* QtCalendar() const { return WidgetOf<QCalendarWidget>(*form.Calendar); }
+  QCalendarWidget* QtCalendar() const {
+    return WidgetOf(*form.Calendar)->findChild<QCalendarWidget*>();
+  }
   QToolButton* Arrow(const char* object_name) const {
     auto* arrow = QtCalendar()->findChild<QToolButton*>(QLatin1String(object_name));
     EXPECT_NE(arrow, nullptr) << object_name;
@@ -166,15 +167,11 @@ TEST_F(Controls, CalendarRefusesOtherDatesAndKeepsItsOwn) {
 
 // What the calendar leans on of Qt's calendar that Qt does not publish: the object names of its
 // arrows (named for screen readers: MonthCalendar.IsHeardAsItIsSeen hears them) and of its bar
-// (its colours mended), and the box layout the line of today joins. A Qt that changes them must
-// fail here.
+// (its colours mended where they do not read). A Qt that changes them must fail here.
 TEST_F(Controls, CalendarFindsQtsOwnParts) {
   EXPECT_NE(Arrow("qt_calendar_prevmonth"), nullptr);
   EXPECT_NE(Arrow("qt_calendar_nextmonth"), nullptr);
   EXPECT_NE(QtCalendar()->findChild<QWidget*>("qt_calendar_navigationbar"), nullptr);
-  auto* box = qobject_cast<QBoxLayout*>(QtCalendar()->layout());
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->itemAt(box->count() - 1)->widget(), QtCalendar()->findChild<QLabel*>("TodayLine"));
 }
 
 TEST_F(Controls, TabNeverEntersTheCalendar) {

@@ -23,6 +23,7 @@
 #include "drawn_texts.hpp"
 #include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
+#include "platform/qt/month_calendar_view.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/widgets.hpp"
 #include "themes.hpp"
@@ -46,6 +47,7 @@ class MonthCalendar : public testing::Test {
     SetTodayForTesting(today);
     form_ = std::make_unique<CalendarForm>();
     calendar_ = WidgetOf<MonthCalendarWidget>(*form_->Calendar);
+    view_ = calendar_->View();
     form_->Show();
     ASSERT_TRUE(WaitUntilActiveAndReady(WindowOf(*form_)));
   }
@@ -60,11 +62,11 @@ class MonthCalendar : public testing::Test {
     ASSERT_EQ(minute->intervalAsDuration(), std::chrono::minutes{1});
     minute->start(std::chrono::milliseconds{5});
     const QDate today(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calendar_->Today() == today; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view_->Today() == today; }, 2000));
     minute->start(std::chrono::minutes{1});
   }
 
-  QCalendarWidget* QtCalendar() const { return calendar_; }
+  QCalendarWidget* QtCalendar() const { return view_; }
 
   QString TodayLine() const { return calendar_->findChild<QLabel*>("TodayLine")->text(); }
 
@@ -75,11 +77,11 @@ class MonthCalendar : public testing::Test {
     const QLocale locale = calendar_->locale();
     QStringList short_names, letters, drawn;
     for (int column = 0; column < 7; ++column) {
-      const int day = (calendar_->firstDayOfWeek() - 1 + column) % 7 + 1;
+      const int day = (view_->firstDayOfWeek() - 1 + column) % 7 + 1;
       short_names << locale.dayName(day, QLocale::ShortFormat);
       letters << locale.standaloneDayName(day, QLocale::NarrowFormat);
     }
-    for (const DrawnHead& head : DrawnDayNames(calendar_)) {
+    for (const DrawnHead& head : DrawnDayNames(view_)) {
       if (!head.whole) return Heads::kOther;
       drawn << head.text;
     }
@@ -88,13 +90,14 @@ class MonthCalendar : public testing::Test {
   }
 
   std::unique_ptr<CalendarForm> form_;
-  MonthCalendarWidget* calendar_ = nullptr;  // inside the form
+  MonthCalendarWidget* calendar_ = nullptr;  // inside the form: Qt's calendar and the line of today
+  MonthCalendarView* view_ = nullptr;        // Qt's calendar
 };
 
 TEST_F(MonthCalendar, TodayFollowsTheClockWhileTheWindowStaysOpen) {
   Open(2025y / June / 15);
-  calendar_->setSelectedDate(QDate(2025, 6, 10));
-  EXPECT_EQ(calendar_->Today(), QDate(2025, 6, 15));
+  view_->setSelectedDate(QDate(2025, 6, 10));
+  EXPECT_EQ(view_->Today(), QDate(2025, 6, 15));
   EXPECT_EQ(TodayLine(), "Hoy: 15/6/25");
   const struct {
     const char* what;
@@ -109,7 +112,7 @@ TEST_F(MonthCalendar, TodayFollowsTheClockWhileTheWindowStaysOpen) {
     ClockMovesTo(day);
     EXPECT_EQ(TodayLine(), line) << what;
   }
-  EXPECT_EQ(calendar_->selectedDate(), QDate(2025, 6, 10)) << "the user's choice stays";
+  EXPECT_EQ(view_->selectedDate(), QDate(2025, 6, 10)) << "the user's choice stays";
 }
 
 // Qt's short day names wherever all seven fit the shown table's columns, its single letters
@@ -157,8 +160,9 @@ QMap<QString, QString> ButtonNames(QAccessibleInterface* bar) {
   return names;
 }
 
-// What a screen reader reaches when it walks the calendar: its bar with its arrows named, its table
-// of days with each day's whole name however the name is drawn, and the line of today.
+// What a screen reader reaches when it walks the control: Qt's calendar, with its bar and its arrows
+// named and its table of days with each day's whole name however the name is drawn, and beside it
+// the line of today.
 TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
   const struct {
     const char* locale;
@@ -182,14 +186,19 @@ TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
     }
     Open(2025y / June / 15);
     QTest::qWait(0);
-    QAccessibleInterface* calendar = QAccessible::queryAccessibleInterface(calendar_);
-    ASSERT_NE(calendar, nullptr);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(calendar_);
+    ASSERT_NE(box, nullptr);
     QStringList labels;
+    QAccessibleInterface* calendar = nullptr;
+    for (int i = 0; i < box->childCount(); ++i) {
+      QAccessibleInterface* part = box->child(i);
+      if (part->role() == QAccessible::StaticText) labels << part->text(QAccessible::Name);
+      if (part->object() == view_) calendar = part;
+    }
+    ASSERT_NE(calendar, nullptr);
     QAccessibleInterface* table = nullptr;
     for (int i = 0; i < calendar->childCount(); ++i) {
-      QAccessibleInterface* part = calendar->child(i);
-      if (part->role() == QAccessible::StaticText) labels << part->text(QAccessible::Name);
-      if (part->role() == QAccessible::Table) table = part;
+      if (calendar->child(i)->role() == QAccessible::Table) table = calendar->child(i);
     }
     EXPECT_EQ(calendar->child(0)->object()->objectName(), "qt_calendar_navigationbar");
     const QMap<QString, QString> buttons = ButtonNames(calendar->child(0));
@@ -314,7 +323,7 @@ TEST_P(MonthCalendarIn, DaysReadAtTextContrastAfterTheThemeSwitchesWhileShown) {
   const bool dark = theme.color(QPalette::Base).lightnessF() < 0.5;
   QApplication::setPalette(dark ? QApplication::style()->standardPalette() : DarkPalette());
   Open(2025y / June / 15);
-  calendar_->setSelectedDate(QDate(2025, 6, 10));
+  view_->setSelectedDate(QDate(2025, 6, 10));
   QApplication::setPalette(theme);
   QTest::qWait(20);  // the switch reaches the calendar, then it repaints
   const QImage image = Painted();
@@ -327,7 +336,7 @@ TEST_P(MonthCalendarIn, DaysReadAtTextContrastAfterTheThemeSwitchesWhileShown) {
 TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {
   for (const QDate selected : {QDate(2025, 6, 10), QDate(2025, 6, 15)}) {
     Open(2025y / June / 15);
-    calendar_->setSelectedDate(selected);
+    view_->setSelectedDate(selected);
     QImage with, without;
     const QRect circle = TodayCircle(with, without);
     ASSERT_FALSE(circle.isEmpty()) << "no circle around today";

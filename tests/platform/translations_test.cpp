@@ -43,7 +43,7 @@ struct Spoken {
   QString today_line, previous, next, days;
 };
 
-Spoken SpokenBy(const QCalendarWidget* calendar) {
+Spoken SpokenBy(const QWidget* calendar) {
   return {calendar->findChild<QLabel*>("TodayLine")->text().section(' ', 0, 0),
           calendar->findChild<QToolButton*>("qt_calendar_prevmonth")->accessibleName(),
           calendar->findChild<QToolButton*>("qt_calendar_nextmonth")->accessibleName(),
@@ -55,7 +55,7 @@ TEST(PlatformTranslations, AShownCalendarSpeaksTheLanguageLoaded) {
   CalendarForm form;
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(form)));
-  const auto* calendar = WidgetOf<QCalendarWidget>(*form.Calendar);
+  const QWidget* calendar = WidgetOf(*form.Calendar);  // Qt's calendar and the line of today
   const auto expect = [&](const Spoken& wanted, const char* language) {
     const Spoken said = SpokenBy(calendar);
     EXPECT_EQ(said.today_line, wanted.today_line) << language;

@@ -32,11 +32,11 @@ void MainWindow::Open(std::chrono::year_month_day today) {
 }
 
 QCalendarWidget* MainWindow::Calendar() const {
-  return Control<QCalendarWidget>("MonthCalendar1");
+  return Control<QWidget>("MonthCalendar1")->findChild<QCalendarWidget*>();
 }
 
 QLabel* MainWindow::TodayLine() const {
-  return Calendar()->findChild<QLabel*>("TodayLine");
+  return Control<QWidget>("MonthCalendar1")->findChild<QLabel*>("TodayLine");
 }
 
 void MainWindow::ClickYear(const QString& year) {

@@ -67,7 +67,12 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
     SCOPED_TRACE(std::string(designed.Name));
     QWidget* control = Control<QWidget>(std::string(designed.Name).c_str());
     ASSERT_NE(control, nullptr);
-    EXPECT_TRUE(control->inherits(QtClassOf(definition.Field)));
+    // The calendar's control is a box that holds Qt's calendar and the line of today; screen
+    // readers know the control by the calendar.
+    QWidget* qt_widget = control->inherits(QtClassOf(definition.Field))
+                             ? control
+                             : control->findChild<QCalendarWidget*>();
+    ASSERT_NE(qt_widget, nullptr) << "no " << QtClassOf(definition.Field);
     const platform::TBounds& bounds = designed.Bounds;
     const QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -87,7 +92,7 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
               ExpectedTextColour(designed.Font.Color));
     QString spoken =
         FromUtf8(designed.AccessibleName.empty() ? designed.Caption : designed.AccessibleName);
-    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(qt_widget);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), spoken.remove(QLatin1Char('&')));
     EXPECT_FALSE(spoken.isEmpty());

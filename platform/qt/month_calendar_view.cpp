@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
+#include "platform/qt/month_calendar_view.hpp"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/qt/day_names_delegate.hpp"
+#include "platform/qt/legible_colours.hpp"
+
+namespace platform {
+
+namespace {
+
+// How far the last week of the table reaches past the table's visible height, in pixels.
+int MissingHeight(const QTableView& days) {
+  const int last_week = days.model()->rowCount() - 1;
+  return days.rowViewportPosition(last_week) + days.rowHeight(last_week) -
+         days.viewport()->height();
+}
+
+}  // namespace
+
+MonthCalendarView::MonthCalendarView(QWidget* parent)
+    : QCalendarWidget(parent), day_names_(new DayNamesDelegate(this)) {
+  setDateRange(QDate(1582, 10, 15), QDate(9999, 12, 31));  // from the first Gregorian day
+  setVerticalHeaderFormat(NoVerticalHeader);               // no week numbers
+  setSelectionMode(SingleSelection);
+  // The calendar takes the focus only from a click: it is no Tab stop, nor is its table of days,
+  // which takes the focus for it.
+  setFocusPolicy(Qt::ClickFocus);
+  Days()->setFocusPolicy(Qt::ClickFocus);
+  Days()->viewport()->installEventFilter(this);
+  KeepLegible();
+}
+
+void MonthCalendarView::SetToday(QDate today) {
+  today_ = today;
+  updateCells();
+}
+
+void MonthCalendarView::SelectDate(QDate date) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Qt before 6.8 has its table of days tell screen readers that its current day has the focus
+  // whenever that day changes, though the focus is elsewhere (QTableView::currentChanged does not
+  // ask), and a screen reader then reads a whole week aloud while the user is on CALCULAR. A day
+  // the program selects is selected without that news (and drawn all the same); the user's own
+  // moves are told as Qt tells them.
+  const QSignalBlocker quiet(Days()->hasFocus() ? nullptr : Days()->selectionModel());
+#endif
+  setSelectedDate(date);  // Qt keeps it inside the range
+  Days()->viewport()->update();
+}
+
+QTableView* MonthCalendarView::Days() const {
+  return findChild<QTableView*>();
+}
+
+void MonthCalendarView::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+  QCalendarWidget::paintCell(painter, rect, date);
+  if (date != today_) return;
+  const QColor cell =
+      palette().color(date == selectedDate() ? QPalette::Highlight : QPalette::Base);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(CircleInk(cell), 2));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawEllipse(QRectF(rect).adjusted(2, 1.5, -2, -1.5));
+  painter->restore();
+}
+
+// The table of days is laid out after the calendar is made, and again whenever it changes size;
+// its columns and rows have their sizes once the event loop comes round.
+bool MonthCalendarView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == Days()->viewport())
+    QTimer::singleShot(0, this, &MonthCalendarView::FitTheTable);
+  return QCalendarWidget::eventFilter(watched, event);
+}
+
+void MonthCalendarView::changeEvent(QEvent* event) {
+  QCalendarWidget::changeEvent(event);
+  const QEvent::Type change = event->type();
+  if (change == QEvent::FontChange || change == QEvent::StyleChange ||
+      change == QEvent::LocaleChange) {
+    QTimer::singleShot(0, this, &MonthCalendarView::FitTheTable);
+  }
+  // The theme changed, or this calendar's own colours did; or the style, which gives the arrows.
+  if (change == QEvent::PaletteChange || change == QEvent::StyleChange) KeepLegible();
+}
+
+void MonthCalendarView::KeepLegible() {
+  const QPalette legible = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
+  if (legible != palette()) setPalette(legible);
+  // Qt writes weekends in red, which reads on few grounds (4:1 on white, 3.5:1 on Adwaita-Dark):
+  // where it does not, they are written as the rest of the week.
+  for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+    const QBrush weekend = weekdayTextFormat(day).foreground();
+    if (weekend.style() != Qt::NoBrush && !ReadsAsText(weekend.color(), palette().color(QPalette::Base)))
+      setWeekdayTextFormat(day, QTextCharFormat());
+  }
+  // Qt writes the month and the year on its bar (the object name is Qt's, checked by a test) in
+  // the highlighted text colour as button text; a style that writes them as window text (Adwaita:
+  // dark on blue) gets the highlighted text colour there too.
+  QWidget* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+  if (bar == nullptr) return;
+  QPalette on_bar = bar->palette();
+  const QColor ground = on_bar.color(bar->backgroundRole());
+  if (!ReadsAsText(on_bar.color(QPalette::WindowText), ground)) {
+    on_bar.setColor(QPalette::WindowText, on_bar.color(QPalette::HighlightedText));
+    bar->setPalette(on_bar);
+  }
+  // Qt's month arrows, where they do not read on the bar, in its text colour (Qt 6.11's are black
+  // triangles; Breeze's come from an icon theme, and there are none where it has none).
+  for (const auto& [name, picture] : {std::pair{"qt_calendar_prevmonth", QStyle::SP_ArrowLeft},
+                                      std::pair{"qt_calendar_nextmonth", QStyle::SP_ArrowRight}}) {
+    if (auto* arrow = bar->findChild<QToolButton*>(QLatin1String(name)))
+      KeepPictureLegible(*arrow, picture, ground, on_bar.color(QPalette::WindowText));
+  }
+}
+
+void MonthCalendarView::FitTheTable() {
+  QTableView* days = Days();
+  // Qt's short day names where all seven fit the narrowest column as Qt's item views lay text out
+  // (a margin of the style's focus frame and a pixel on each side); single letters where one does
+  // not (Spanish "dom", English "Wed", Arabic and Persian names).
+  int narrowest = days->viewport()->width();
+  for (int column = 0; column < days->model()->columnCount(); ++column) {
+    narrowest = std::min(narrowest, days->columnWidth(column));
+  }
+  const qreal room = narrowest - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  const QFontMetricsF metrics(days->font());
+  bool fits = true;
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+    fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;
+  }
+  day_names_->SetShown(fits ? ShortDayNames : SingleLetterDayNames);
+  days->viewport()->update();
+  FitTheWeeks();
+}
+
+// Where the style gives a week more height than the designed box holds (Windows, Adwaita, Breeze:
+// 27 pixels), the weeks take only what their text needs; where even that is too much (very large
+// text), the calendar grows downward by just what is missing.
+void MonthCalendarView::FitTheWeeks() {
+  QTableView* days = Days();
+  if (MissingHeight(*days) <= 0) return;
+  days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
+  const int missing = MissingHeight(*days);
+  if (missing > 0 && parentWidget() != nullptr)
+    parentWidget()->resize(parentWidget()->width(), parentWidget()->height() + missing);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Pascua developers
+// SPDX-License-Identifier: MIT
+// Qt's month calendar as the program wants it: from 15 October 1582 to 31 December 9999, no week
+// numbers, one day selected, today circled, Qt's short day names where they fit their columns
+// (single letters where not; whole names for screen readers), and the theme's colours kept legible.
+#pragma once
+
+#include <QCalendarWidget>
+#include <QDate>
+
+class QTableView;
+
+namespace platform {
+
+class DayNamesDelegate;
+
+class MonthCalendarView : public QCalendarWidget {
+  Q_OBJECT
+
+ public:
+  explicit MonthCalendarView(QWidget* parent);
+
+  // The day circled as today.
+  QDate Today() const { return today_; }
+  void SetToday(QDate today);
+  // Selects a day and shows its month, as setSelectedDate does.
+  void SelectDate(QDate date);
+  // Qt's table of days: the one child whose size the day names and the weeks must fit.
+  QTableView* Days() const;
+
+ protected:
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Fits the table of days to its size: its weeks, and the names of its days.
+  void FitTheTable();
+  void FitTheWeeks();
+  void KeepLegible();
+
+  DayNamesDelegate* day_names_;
+  QDate today_;
+};
+
+}  // namespace platform
