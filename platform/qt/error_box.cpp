@@ -116,15 +116,13 @@ void ShowErrorBox(const QString& title, const QString& message, QWidget* parent)
                         ShownInTheBox(text, box.font()).toHtmlEscaped() + QStringLiteral("</p>");
   box.setTextFormat(Qt::RichText);
   box.setText(shown);
+  // Orca 51 reads a box's message only from a label that takes no focus, and a message that can be
+  // selected with the mouse (as every style of Qt 6 so far has it) takes the focus on a click.
+  // Ctrl+C copies the message all the same, as in any Qt box.
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
   // A screen reader reads the message itself, without the stand-ins and marks added for the eye.
-  // Orca 51 reads a box's message only from a label that takes no focus, and Qt's box lets the
-  // message be selected with the mouse, which gives its label the focus on a click (every Qt 6 so
-  // far): it takes none (Ctrl+C copies the message all the same, as in any Qt box).
-  for (QLabel* label : box.findChildren<QLabel*>()) {
-    if (label->text() != shown) continue;
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
     label->setAccessibleName(text);
-    label->setFocusPolicy(Qt::NoFocus);
-  }
   box.exec();
 }
 

@@ -15,13 +15,17 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Adwaita writes the rows of a list without the focus in the inactive colours, a grey that reads
-  // at 3:1 on white; the rows read as the rest of the window does.
+  // Where the rows of a list without the focus do not read (Adwaita's inactive grey: 3:1 on white),
+  // they are written in the active text colour, as the rest of the window.
   OnEveryPalette(*this, [this] {
     QPalette colours = palette();
+    if (ReadsAsText(colours.color(QPalette::Inactive, QPalette::Text),
+                    colours.color(QPalette::Inactive, QPalette::Base))) {
+      return;
+    }
     colours.setColor(QPalette::Inactive, QPalette::Text,
                      colours.color(QPalette::Active, QPalette::Text));
-    if (colours != palette()) setPalette(colours);
+    setPalette(colours);
   });
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     if (!selectedItems().isEmpty()) emit userSelected();
@@ -63,21 +67,24 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
 // A list that gets the focus with a row already current (this year, selected as the window is
 // shown) is heard with that row: Qt tells screen readers of the current row only when it changes
-// while the list has the focus (QAbstractItemView::currentChanged), and a screen reader would
-// announce the list alone. The row is told once Qt has told of the list itself.
+// while the list has the focus (QAbstractItemView::currentChanged, every Qt 6 up to 6.11), and a
+// screen reader would announce the list alone. The row is told once Qt has told of the list
+// itself, unless the focus came with a move to another row (a click on it), which Qt tells.
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   QMetaObject::invokeMethod(
       this,
-      [this] {
-        if (!QAccessible::isActive() || currentRow() < 0 || !hasFocus()) return;
+      [this, row = currentRow()] {
+        if (!QAccessible::isActive() || row < 0 || currentRow() != row || !hasFocus()) return;
         QAccessibleEvent current_row(this, QAccessible::Focus);
-        current_row.setChild(currentRow());
+        current_row.setChild(row);
         QAccessible::updateAccessibility(&current_row);
       },
       Qt::QueuedConnection);
 }
+#endif
 
 }  // namespace platform

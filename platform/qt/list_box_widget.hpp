@@ -24,7 +24,9 @@ class ListBoxWidget : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
   void focusInEvent(QFocusEvent* event) override;
+#endif
 };
 
 }  // namespace platform

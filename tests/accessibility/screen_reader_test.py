@@ -152,6 +152,62 @@ def typing_a_year_tells_each_key_alone(program):
         check(changes == [("insert", key) for key in "2024"], f"typing 2024 told {changes}")
 
 
+def a_year_is_heard_once_however_the_list_gets_the_focus(program):
+    """The row of the year list that has the focus is told to a screen reader once, and no other
+    row, whether the list gets the focus with the window, from a click on a row, or from
+    Shift+Tab."""
+    heard = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append(event.source.name)
+
+    def told(action, expected):
+        action()
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + 1.5  # anything Qt tells later than at once
+        while time.monotonic() < deadline:
+            context.iteration(False)
+            time.sleep(0.01)
+        rows = [name for name in heard if name != "Años"]  # the list itself, then its row
+        check(rows == [expected], f"told {rows} where {expected} once was wanted")
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    try:
+        with Program(program) as process:
+            window = wait_for(lambda: main_window(process.app()), "the window")
+            year_list = control(window, pyatspi.ROLE_LIST, "Años")
+            year_box = control(window, pyatspi.ROLE_TEXT, "Año")
+            this_year = str(time.localtime().tm_year)
+            step(f"at start the list has the focus, with {this_year} selected: told once")
+            told(lambda: wait_for(lambda: year_list.getState().contains(pyatspi.STATE_FOCUSED),
+                                  "the list's focus"), this_year)
+            rows = [year_list.getChildAtIndex(i) for i in range(year_list.childCount)]
+            row = next(r for r in rows if r.name == "2024")
+
+            def click_2024():
+                year_box.queryComponent().grabFocus()
+                wait_for(lambda: year_box.getState().contains(pyatspi.STATE_FOCUSED), "the box's focus")
+                heard.clear()
+                x, y, width, height = row.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                                "click", "1"], check=True)
+
+            def shift_tab_from_the_year_box():
+                year_box.queryComponent().grabFocus()
+                wait_for(lambda: year_box.getState().contains(pyatspi.STATE_FOCUSED), "the box's focus")
+                heard.clear()
+                subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
+
+            step("2024 clicked while the year box has the focus: told once")
+            told(click_2024, "2024")
+            step("Shift+Tab from the year box back to the list, on 2024: told once")
+            told(shift_tab_from_the_year_box, "2024")
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+
+
 if __name__ == "__main__":
     sys.exit(run_tests(the_whole_job, english_then_another_language_reads_english,
-                       typing_a_year_tells_each_key_alone))
+                       typing_a_year_tells_each_key_alone,
+                       a_year_is_heard_once_however_the_list_gets_the_focus))

@@ -243,7 +243,8 @@ TEST(ErrorBox, ShortensALongMessageInTheMiddleBetweenCharactersAsSeen) {
   }
 }
 
-TEST(ErrorBox, HasTheApplicationTitleTheErrorIconAndOneOkButton) {
+// The message takes no focus from a click, so that Orca reads it.
+TEST(ErrorBox, HasTheApplicationTitleTheErrorIconOneOkButtonAndATextThatTakesNoFocus) {
   const String title_before = Application->Title();
   Application->SetTitle("Título");
   const std::optional<ErrorBox> box =
@@ -253,6 +254,7 @@ TEST(ErrorBox, HasTheApplicationTitleTheErrorIconAndOneOkButton) {
   EXPECT_EQ(box->title, QString::fromUtf8("Título"));
   EXPECT_EQ(box->icon, QMessageBox::Critical);
   EXPECT_EQ(box->buttons, 1);
+  EXPECT_FALSE(box->text_takes_focus);
 }
 
 TEST(ErrorBox, ReportsFailuresThatAreNotThePlatformsOwn) {

@@ -90,7 +90,8 @@ std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action)
                     label->font(),
                     document != nullptr ? LineCount(*document) : 1,
                     document != nullptr && ReadsInOrder(*document),
-                    box->isRightToLeft()};
+                    box->isRightToLeft(),
+                    label->focusPolicy() != Qt::NoFocus};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   watcher.start();

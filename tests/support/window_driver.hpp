@@ -31,6 +31,7 @@ struct ErrorBox {
   int lines;            // how many lines it takes on screen
   bool reads_in_order;  // the quotes and the words after them stand left to right, line by line
   bool right_to_left;   // the box itself laid out right to left, its button on the left
+  bool text_takes_focus;  // a click on the text gives it the focus (Orca 51 then reads none)
 };
 
 // Runs an action; if it opens a modal message box, reads it and presses its OK button. Gives
