@@ -56,26 +56,27 @@ std::vector<char*> ArgumentsOf(int argc, char* argv[], const char* own_name) {
 struct TApplication::QtApplication {
   QtApplication(int argc, char* argv[], const char* own_name, const QString& version)
       : arguments(ArgumentsOf(argc, argv, own_name)),
-        argument_count(static_cast<int>(arguments.size()) - 1),
-        messages(QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName()) {
+        argument_count(static_cast<int>(arguments.size()) - 1) {
     QCoreApplication::setApplicationVersion(version);
-    {
+    if (command_line.AnswerableWithoutADisplay(arguments)) {
       QCoreApplication core(argument_count, arguments.data());
       LoadTranslations(core);
-      command_line.AnswerWithoutADisplay(core);
+      command_line.Answer(core);  // prints help or the version, or refuses; ends the program
     }
+    StartupMessages messages(QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName());
     application.emplace(argument_count, arguments.data());
+    messages.ApplicationStarted();
+    // The window reads as designed, left to right, in every language: Qt's Arabic or Hebrew
+    // translation would turn the whole application around, moving every control and mirroring
+    // some, unless the direction is set before it is loaded. Qt's -reverse turns it around, as
+    // the user asked. Qt's own boxes follow the language (ShowErrorBox).
+    QGuiApplication::setLayoutDirection(QGuiApplication::layoutDirection());
     LoadTranslations(*application);
     command_line.Answer(*application);
-    messages.ApplicationStarted();
-    // The window reads left to right as designed, in every language: Qt's Arabic or Hebrew
-    // translation would turn the whole application around, moving every control and mirroring
-    // some, unless the direction is set. Qt's own boxes follow the language (ShowErrorBox).
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   }
+
   std::vector<char*> arguments;
   int argument_count;
-  StartupMessages messages;  // before the application object: it keeps what Qt says as it starts
   CommandLine command_line;
   std::optional<QApplication> application;
 };

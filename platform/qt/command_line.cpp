@@ -12,14 +12,14 @@ CommandLine::CommandLine() {
   parser_.addVersionOption();
 }
 
-// Qt's own options are unknown to the parser until Qt's application object has taken them: an
-// unknown option waits for it. Help on them (--help-all) waits too.
-void CommandLine::AnswerWithoutADisplay(QCoreApplication& core) {
-  if (!parser_.parse(QCoreApplication::arguments())) return;
-  if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version"))) {
-    parser_.process(core);  // prints, and ends the program
+bool CommandLine::AnswerableWithoutADisplay(const std::vector<char*>& arguments) {
+  QStringList words;
+  for (const char* argument : arguments) {
+    if (argument != nullptr) words << QString::fromLocal8Bit(argument);
   }
-  RefuseArguments();
+  return parser_.parse(words) && !parser_.isSet(QStringLiteral("help-all")) &&
+         (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version")) ||
+          !parser_.positionalArguments().isEmpty());
 }
 
 void CommandLine::Answer(QCoreApplication& application) {

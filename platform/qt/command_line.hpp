@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <vector>
 
 namespace platform {
 
@@ -15,14 +16,13 @@ class CommandLine {
  public:
   CommandLine();
 
-  // Before Qt opens a display, with Qt's core alone: where the arguments ask for help or the
-  // version, prints it to stdout and ends the program with status 0; where they hold a plain
-  // argument, refuses it as below.
-  void AnswerWithoutADisplay(QCoreApplication& core);
-
-  // Once Qt's application object has taken its own options: help and the version as above (with
-  // Qt's options in --help-all); anything else ends the program with one line on stderr, and
-  // status 2.
+  // Whether the arguments can be answered before Qt opens a display, with Qt's core alone: they
+  // ask for help or the version, or hold a plain argument, and hold no option that only Qt's
+  // application object knows (-style, --help-all, ...).
+  bool AnswerableWithoutADisplay(const std::vector<char*>& arguments);
+  // Once the application object has taken its own options: --help, --help-all and --version print
+  // to stdout and end the program with status 0; anything else that is left ends it with one line
+  // on stderr, and status 2.
   void Answer(QCoreApplication& application);
 
  private:

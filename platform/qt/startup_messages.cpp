@@ -5,7 +5,6 @@
 #include <fcntl.h>
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -34,15 +33,22 @@ void KeepTheStandardStreamsOpen() {
   }
 }
 
-// The platform's words: its plugin's categories (qt.qpa.*), and the warnings and infos its plugins
-// give with no category. Qt's core classes name themselves first ("QStandardPaths: ..."): those are
-// not about the platform.
-bool AboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  static const QRegularExpression core_class(QStringLiteral("^Q[A-Za-z]+(::\\w+)?: "));
-  if (type == QtDebugMsg) return false;
-  const QLatin1String category(context.category != nullptr ? context.category : "default");
-  if (category.startsWith(QLatin1String("qt.qpa"))) return true;
-  return category == QLatin1String("default") && !core_class.match(text).hasMatch();
+// The platform's words: its plugin's categories (qt.qpa.*). What plugins say with no category
+// ("Opened display 0x...", "Failed to open framebuffer") is printed as Qt prints it, before the
+// reason: Qt's last word says what failed.
+bool AboutThePlatform(QtMsgType type, const QMessageLogContext& context) {
+  return type != QtDebugMsg && context.category != nullptr &&
+         QLatin1String(context.category).startsWith(QLatin1String("qt.qpa"));
+}
+
+// Whether Qt makes warnings fatal, as it reads QT_FATAL_WARNINGS: a count of the warnings to let
+// pass before the fatal one, 0 for none (so not fatal at all); anything that is no number, as 1.
+bool WarningsMayBeFatal() {
+  const QString value = qEnvironmentVariable("QT_FATAL_WARNINGS");
+  if (value.isEmpty()) return false;
+  bool is_number = false;
+  const int count = value.toInt(&is_number, 0);
+  return !is_number || count != 0;
 }
 
 void Print(const QStringList& printed) {
@@ -69,14 +75,15 @@ void Print(const QStringList& printed) {
 }
 
 void Keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  const bool fatal_warning = (type == QtWarningMsg || type == QtCriticalMsg) &&
-                             !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+  static const bool warnings_may_be_fatal = WarningsMayBeFatal();
+  const bool fatal_warning =
+      (type == QtWarningMsg || type == QtCriticalMsg) && warnings_may_be_fatal;
   QStringList earlier;
   {
     const std::lock_guard lock(mutex);
     if (starting && type == QtFatalMsg) CannotOpenTheWindow(text);
     if (starting) {
-      const bool about_the_platform = AboutThePlatform(type, context, text);
+      const bool about_the_platform = AboutThePlatform(type, context);
       if (about_the_platform) reasons << text.simplified();
       if (!fatal_warning) {
         lines << qFormatLogMessage(type, context, text);

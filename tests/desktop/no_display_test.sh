@@ -60,8 +60,11 @@ expect_refusal "a screen of an X display nobody serves" "could not connect to di
 expect_refusal "a display name that is none" "could not connect to display garbage" DISPLAY=garbage
 expect_refusal "a host that does not exist" "could not connect to display nosuchhost.invalid:0" \
   DISPLAY=nosuchhost.invalid:0
-expect_refusal "a Wayland display nobody serves" "Failed to create wl_display" \
+expect_refusal "a Wayland display nobody serves" 'Could not load the Qt platform plugin "wayland"' \
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_nobody"
+# What the plugin says with no category of Qt's comes first, as Qt prints it.
+[[ "$(head -n 1 <<<"$said")" == "Failed to create wl_display"* ]] ||
+  fail "a Wayland display nobody serves: the plugin's words are not printed as Qt prints them: $said"
 expect_refusal "a Wayland session whose display is gone" "could not connect to display" \
   WAYLAND_DISPLAY="$wayland_nobody" XDG_SESSION_TYPE=wayland
 expect_refusal "Wayland then X, neither there" "could not connect to display" \
@@ -97,9 +100,11 @@ for platform in eglfs linuxfb; do
     fail "$platform, no runtime folder: Qt's warning is not printed as Qt prints it: $said"
 done
 
-# Warnings passed on at once yet not fatal: the reason is still given. (Other values count
-# warnings: Qt 6.11 aborts at the second with QT_FATAL_WARNINGS=2, as for any program.)
+# QT_FATAL_WARNINGS read as Qt reads it, a count of warnings: 0 makes none fatal, and the start
+# fails as without it. (2 lets one pass: Qt 6.11 aborts at the second, Qt 6.4 has none before its
+# fatal message, as for any program.)
 expect_refusal "QT_FATAL_WARNINGS=0, no display" "could not connect to display" QT_FATAL_WARNINGS=0
+[ "$(wc -l <<<"$said")" -eq 1 ] || fail "QT_FATAL_WARNINGS=0: warnings were passed on as fatal: $said"
 
 # A socket left behind by an X server that is gone.
 if [ -w /tmp/.X11-unix ]; then
