@@ -40,12 +40,14 @@ void FormWindow::SetOuterSize(QSize size) {
   resize(size);
 }
 
+// Only a window still where and as large as the program made it: one the user placed or sized on
+// the command line (Qt's -geometry and -qwindowgeometry) stays as Qt made it.
 void FormWindow::FitOuterSize() {
   if (outer_size_fitted_ || windowHandle() == nullptr) return;
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;
   outer_size_fitted_ = true;
-  resize(outer_size_.shrunkBy(frame));
+  if (size() == outer_size_ && pos() == placed_at_) resize(outer_size_.shrunkBy(frame));
 }
 
 void FormWindow::KeepOnScreen() {
@@ -57,6 +59,7 @@ void FormWindow::KeepOnScreen() {
   const QPoint fitted(fit(designed.left(), designed.width(), available.left(), available.right()),
                       fit(designed.top(), designed.height(), available.top(), available.bottom()));
   if (fitted != designed.topLeft()) move(fitted);
+  placed_at_ = fitted;
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -44,6 +44,7 @@ class FormWindow : public QScrollArea {
   void FitOuterSize();
 
   QSize outer_size_;
+  QPoint placed_at_;  // where KeepOnScreen put the window
   bool outer_size_fitted_ = false;
   bool shown_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/forms.hpp"
 
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/application.hpp"
@@ -64,8 +65,15 @@ void TForm::FinishLoading() {
     QWidget::setTabOrder(WidgetOf(*tab_stops[i - 1]), WidgetOf(*tab_stops[i]));
   }
   // The client area reaches to the controls' far edges; a smaller window scrolls.
-  const QRect extent = window_->Client()->childrenRect();
-  window_->Client()->resize(extent.right() + 1, extent.bottom() + 1);
+  QWidget* client = window_->Client();
+  const QRect extent = client->childrenRect();
+  client->resize(extent.right() + 1, extent.bottom() + 1);
+  // Where the user turned the application around (Qt's -reverse), the controls stand mirrored, as
+  // Qt's layouts would stand them.
+  if (!client->isRightToLeft()) return;
+  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    control->setGeometry(QStyle::visualRect(Qt::RightToLeft, client->rect(), control->geometry()));
+  }
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   setBackgroundRole(QPalette::Base);
   today_line_->setObjectName(QStringLiteral("TodayLine"));
   today_line_->setTextFormat(Qt::PlainText);
-  today_line_->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);  // as the form
+  today_line_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
   today_line_->setContentsMargins(6, 1, 0, 3);
   today_line_->setForegroundRole(QPalette::Text);
   auto* minute = new QTimer(this);

@@ -80,6 +80,28 @@ wait_until_active "$window" || fail "the window is not active on the third start
 xdotool key ctrl+q
 expect_clean_exit "$pid" "Ctrl+Q"
 
+# Qt's window options place and size the window as in any Qt program: its client area at the
+# place asked for inside the frame, at the size asked for, the form scrolling inside it.
+for option in -geometry -qwindowgeometry; do
+  LANG=es_ES.UTF-8 "$program" "$option" 300x200+10+10 &
+  pid=$!
+  window=$(wait_for_window "$pid") || fail "no window with $option"
+  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+                                    awk '{print $3, $4, $5, $6}')
+  for _ in $(seq 40); do
+    placed=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+      /Width:/ {w=$2} /Height:/ {h=$2} END {print x "," y " " w "x" h}')
+    [ "$placed" = "$((10 + left)),$((10 + top)) 300x200" ] && break
+    sleep 0.05
+  done
+  [ "$placed" = "$((10 + left)),$((10 + top)) 300x200" ] ||
+    fail "$option 300x200+10+10: the client area is at $placed"
+  import -window root "$screenshots/window$option.png"
+  wait_until_active "$window" || fail "the window is not active with $option"
+  xdotool key ctrl+q
+  expect_clean_exit "$pid" "Ctrl+Q with $option"
+done
+
 # What the focused box holds, selected whole and copied with the keyboard, as a user would.
 copied_from_focused_box() {
   echo -n | xclip -selection clipboard -i

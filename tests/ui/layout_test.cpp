@@ -102,6 +102,24 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
 // In a right-to-left language, with Qt's own translation loaded as on such a desktop, the form
 // keeps its designed places and reads left to right as a whole; Qt's error box follows the
 // language.
+// Where the user turns the application around (Qt's -reverse, which sets the application's
+// direction before the window is made), every control stands mirrored in the client area, as
+// Qt's layouts stand theirs, and reads right to left.
+TEST_F(MainWindow, StandsMirroredWhereTheUserTurnsItAround) {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  Reopen(kToday);
+  const QWidget* client = qobject_cast<QScrollArea*>(Window())->widget();
+  for (const platform::ControlDefinition<TForm1>& definition : Form1Definition().Controls) {
+    const platform::TBounds& bounds = definition.Properties.Bounds;
+    const QWidget* control = Control<QWidget>(std::string(definition.Properties.Name).c_str());
+    const QPoint mirrored(client->width() - bounds.Left - control->width(), bounds.Top);
+    EXPECT_EQ(control->mapTo(client, QPoint(0, 0)), mirrored) << definition.Properties.Name;
+    EXPECT_TRUE(control->isRightToLeft()) << definition.Properties.Name;
+  }
+  form_.reset();
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(MainWindow, KeepsItsDesignedPlacesInRightToLeftLanguages) {
   const QLocale before;
   for (const QLocale& language :
