@@ -14,7 +14,7 @@ constexpr TFont kCalendarFont{.Height = 13};
 constexpr TFont kBoxFont{.Height = 13, .Style = fsBold};
 constexpr TFont kSmallButtonFont{.Height = 11, .Style = fsBold};
 
-const ControlDefinition<TForm1> kControls[] = {
+constexpr ControlDefinition<TForm1> kControls[] = {
     {&TForm1::Label1,
      {.Name = "Label1",
       .Bounds = {128, 136, 145, 16},
@@ -74,7 +74,7 @@ const ControlDefinition<TForm1> kControls[] = {
       .Kind = bkClose}},
 };
 
-const FormDefinition<TForm1> kForm1{
+constexpr FormDefinition<TForm1> kForm1{
     .Properties = {.Name = "Form1",
                    .Bounds = {233, 117, 552, 348},
                    .Caption = " Cálculo de la Fecha de Vorlina de un Año",

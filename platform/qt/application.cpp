@@ -3,7 +3,7 @@
 #include "platform/application.hpp"
 
 #include <QApplication>
-#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -99,8 +99,8 @@ void TApplication::SetDesktopFileName(std::string_view name) {
 
 void TApplication::SetIcon(std::string_view images_folder) {
   QIcon icon;
-  for (const QFileInfo& image : QDir(ToQString(images_folder)).entryInfoList(QDir::Files)) {
-    icon.addFile(image.filePath());
+  for (QDirIterator images(ToQString(images_folder), QDir::Files); images.hasNext();) {
+    icon.addFile(images.next());
   }
   QApplication::setWindowIcon(icon);
 }

@@ -4,7 +4,8 @@
 
 #include <QShortcut>
 #include <QStyle>
-#include <algorithm>
+#include <map>
+#include <ranges>
 
 #include "platform/application.hpp"
 #include "platform/qt/form_window.hpp"
@@ -55,14 +56,14 @@ void TForm::ApplyProperties(const FormProperties& properties) {
 }
 
 void TForm::FinishLoading() {
-  std::vector<TControl*> tab_stops;
+  std::multimap<int, QWidget*> tab_stops;  // controls of the same place keep the form's order
   for (const auto& control : controls_) {
-    if (control->TabStop()) tab_stops.push_back(control.get());
+    if (control->TabStop()) tab_stops.emplace(control->TabOrder(), WidgetOf(*control));
   }
-  std::stable_sort(tab_stops.begin(), tab_stops.end(),
-                   [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  for (std::size_t i = 1; i < tab_stops.size(); ++i) {
-    QWidget::setTabOrder(WidgetOf(*tab_stops[i - 1]), WidgetOf(*tab_stops[i]));
+  QWidget* previous = nullptr;
+  for (QWidget* next : std::views::values(tab_stops)) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, next);
+    previous = next;
   }
   // The client area reaches to the controls' far edges; a smaller window scrolls.
   QWidget* client = window_->Client();
@@ -71,8 +72,9 @@ void TForm::FinishLoading() {
   // Where the user turned the application around (Qt's -reverse), the controls stand mirrored, as
   // Qt's layouts would stand them.
   if (!client->isRightToLeft()) return;
-  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    control->setGeometry(QStyle::visualRect(Qt::RightToLeft, client->rect(), control->geometry()));
+  for (const auto& control : controls_) {
+    QWidget* widget = WidgetOf(*control);
+    widget->setGeometry(QStyle::visualRect(Qt::RightToLeft, client->rect(), widget->geometry()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -15,7 +16,6 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "platform/qt/day_names_delegate.hpp"
 #include "platform/qt/legible_colours.hpp"
 
 namespace platform {
@@ -31,8 +31,39 @@ int MissingHeight(const QTableView& days) {
 
 }  // namespace
 
+// The row of day names in Qt's table of days: the table holds the days' whole names, which screen
+// readers read (Qt's accessible table reads the names from the table, whatever is drawn); they are
+// drawn as Qt's short names, or as single letters where those do not fit.
+class MonthCalendarView::DayNames : public QItemDelegate {
+ public:
+  explicit DayNames(MonthCalendarView* calendar) : QItemDelegate(calendar), calendar_(calendar) {
+    calendar->setHorizontalHeaderFormat(LongDayNames);
+    calendar->Days()->setItemDelegateForRow(0, this);
+  }
+  HorizontalHeaderFormat shown = ShortDayNames;
+
+ protected:
+  // The day is known by its whole name, in the calendar's locale.
+  void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                   const QString& whole_name) const override {
+    const QLocale locale = calendar_->locale();
+    int day = Qt::Monday;
+    while (day < Qt::Sunday && locale.dayName(day, QLocale::LongFormat) != whole_name &&
+           locale.standaloneDayName(day, QLocale::LongFormat) != whole_name) {
+      ++day;
+    }
+    QItemDelegate::drawDisplay(painter, option, rect,
+                               shown == ShortDayNames
+                                   ? locale.dayName(day, QLocale::ShortFormat)
+                                   : locale.standaloneDayName(day, QLocale::NarrowFormat));
+  }
+
+ private:
+  const MonthCalendarView* calendar_;
+};
+
 MonthCalendarView::MonthCalendarView(QWidget* parent)
-    : QCalendarWidget(parent), day_names_(new DayNamesDelegate(this)) {
+    : QCalendarWidget(parent), day_names_(new DayNames(this)) {
   setDateRange(QDate(1582, 10, 15), QDate(9999, 12, 31));  // from the first Gregorian day
   setVerticalHeaderFormat(NoVerticalHeader);               // no week numbers
   setSelectionMode(SingleSelection);
@@ -143,7 +174,7 @@ void MonthCalendarView::FitTheTable() {
   for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
     fits = fits && metrics.horizontalAdvance(locale().dayName(day, QLocale::ShortFormat)) <= room;
   }
-  day_names_->SetShown(fits ? ShortDayNames : SingleLetterDayNames);
+  day_names_->shown = fits ? ShortDayNames : SingleLetterDayNames;
   days->viewport()->update();
   FitTheWeeks();
 }

@@ -12,11 +12,7 @@ class QTableView;
 
 namespace platform {
 
-class DayNamesDelegate;
-
 class MonthCalendarView : public QCalendarWidget {
-  Q_OBJECT
-
  public:
   explicit MonthCalendarView(QWidget* parent);
 
@@ -39,7 +35,8 @@ class MonthCalendarView : public QCalendarWidget {
   void FitTheWeeks();
   void KeepLegible();
 
-  DayNamesDelegate* day_names_;
+  class DayNames;
+  DayNames* day_names_;
   QDate today_;
 };
 
