@@ -20,16 +20,6 @@
 
 namespace platform {
 
-namespace {
-
-// How far the last week of the table reaches past the table's visible height, in pixels.
-int MissingHeight(const QTableView& days) {
-  const int last_week = days.model()->rowCount() - 1;
-  return days.rowViewportPosition(last_week) + days.rowHeight(last_week) -
-         days.viewport()->height();
-}
-
-}  // namespace
 
 // The row of day names in Qt's table of days: the table holds the days' whole names, which screen
 // readers read (Qt's accessible table reads the names from the table, whatever is drawn); they are
@@ -184,9 +174,14 @@ void MonthCalendarView::FitTheTable() {
 // text), the calendar grows downward by just what is missing.
 void MonthCalendarView::FitTheWeeks() {
   QTableView* days = Days();
-  if (MissingHeight(*days) <= 0) return;
-  days->verticalHeader()->setMinimumSectionSize(days->fontMetrics().height() + 2);
-  const int missing = MissingHeight(*days);
+  QHeaderView* weeks = days->verticalHeader();
+  const int rows = days->model()->rowCount();
+  const int room = days->viewport()->height();
+  weeks->setMinimumSectionSize(-1);  // the style's own
+  if (rows * weeks->minimumSectionSize() <= room) return;
+  const int text_height = days->fontMetrics().height() + 2;
+  weeks->setMinimumSectionSize(text_height);
+  const int missing = rows * text_height - room;
   if (missing > 0 && parentWidget() != nullptr)
     parentWidget()->resize(parentWidget()->width(), parentWidget()->height() + missing);
 }

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QStyle>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -251,6 +252,22 @@ TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
   calendar_->setLocale(QLocale(QStringLiteral("de_DE")));
   EXPECT_EQ(TodayLine(), "Hoy: 01.03.27");
   EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnHeads() == Heads::kShortNames; }, 1000));
+}
+
+// Qt's red weekends stay where they read (on black, 5.3:1), and are written as the rest of the
+// week where they do not (on white, 4:1).
+TEST_F(MonthCalendar, KeepsQtsRedWeekendsWhereTheyRead) {
+  const QPalette before = QApplication::palette();
+  for (const auto& [base, red] : {std::pair{QColor(Qt::black), true}, std::pair{QColor(Qt::white), false}}) {
+    QPalette theme = before;
+    theme.setColor(QPalette::Base, base);
+    QApplication::setPalette(theme);
+    Open(2025y / June / 15);
+    EXPECT_EQ(view_->weekdayTextFormat(Qt::Sunday).foreground().style() != Qt::NoBrush, red)
+        << base.name().toStdString();
+    form_.reset();
+  }
+  QApplication::setPalette(before);
 }
 
 // Painted colours, in a light and a dark theme.

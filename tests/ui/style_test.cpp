@@ -11,10 +11,14 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QCalendarWidget>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 #include <cstdio>
 
 #include "legibility.hpp"
+#include "themes.hpp"
 #include "main_window.hpp"
 
 namespace {
@@ -95,6 +99,65 @@ TEST_P(MainWindowInStyle, EveryTextAndSalirsPictureRead) {
     }
   }
   QIcon::setThemeName(theme_before);
+}
+
+// The number of pixels the last week of a calendar's table reaches past what its table shows.
+int LastWeekCutBy(const QCalendarWidget& calendar) {
+  const auto* days = calendar.findChild<QTableView*>();
+  const int last = days->model()->rowCount() - 1;
+  return days->rowViewportPosition(last) + days->rowHeight(last) - days->viewport()->height();
+}
+
+// Each mend of Qt's look runs where Qt falls short in the style, and only there: whether Qt falls
+// short is read from what Qt itself gives (the style's palette, and Qt's calendar of the same size
+// and font as the program's, shown beside it), whether the mend ran from the program's widgets.
+TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
+  const QPalette qt = QApplication::palette();
+  QCalendarWidget plain(Window());
+  plain.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  plain.setFont(Calendar()->font());
+  plain.setGeometry(QRect(QPoint(0, 0), Calendar()->size()));
+  plain.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+  QTest::qWait(0);  // the tables are laid out
+  const QWidget* bar = plain.findChild<QWidget*>("qt_calendar_navigationbar");
+  const QWidget* our_bar = Calendar()->findChild<QWidget*>("qt_calendar_navigationbar");
+  const QColor weekend = plain.weekdayTextFormat(Qt::Sunday).foreground().color();
+  const struct {
+    const char* mend;
+    bool fault;   // what Qt gives falls short
+    bool active;  // the program's widget differs from what Qt gives
+  } mends[] = {
+      {"the calendar's month and year in the highlighted text colour",
+       Contrast(bar->palette().color(QPalette::WindowText),
+                our_bar->palette().color(our_bar->backgroundRole())) < kReadsAsText,
+       our_bar->palette().color(QPalette::WindowText) != bar->palette().color(QPalette::WindowText)},
+      {"weekends written as the rest of the week",
+       Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
+       Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
+      {"the weeks as high as their text", LastWeekCutBy(plain) > 0,
+       Calendar()->findChild<QTableView*>()->verticalHeader()->minimumSectionSize() !=
+           plain.findChild<QTableView*>()->verticalHeader()->minimumSectionSize()},
+      {"the calendar grown downward", false,
+       Control<QWidget>("MonthCalendar1")->height() != 185},
+      {"the list's rows without the focus in the text colour",
+       Contrast(qt.color(QPalette::Inactive, QPalette::Text),
+                qt.color(QPalette::Inactive, QPalette::Base)) < kReadsAsText,
+       YearList()->palette().color(QPalette::Inactive, QPalette::Text) !=
+           qt.color(QPalette::Inactive, QPalette::Text)},
+  };
+  for (const auto& [mend, fault, active] : mends) {
+    std::printf("%s: %s: %s\n", GetParam(), mend, active ? "active" : "idle");
+    EXPECT_EQ(active, fault) << mend;
+  }
+  // Text larger than the weeks can hold at their text's height: the calendar grows by just that.
+  QFont large = Control<QWidget>("MonthCalendar1")->font();
+  large.setPixelSize(30);
+  Control<QWidget>("MonthCalendar1")->setFont(large);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Control<QWidget>("MonthCalendar1")->height() > 185; }))
+      << "the calendar did not grow for 30-pixel text";
+  QTest::qWait(0);
+  EXPECT_EQ(LastWeekCutBy(*Calendar()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MainWindowInStyle,
