@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 
 #include "legibility.hpp"
@@ -108,6 +109,22 @@ int LastWeekCutBy(const QCalendarWidget& calendar) {
   return days->rowViewportPosition(last) + days->rowHeight(last) - days->viewport()->height();
 }
 
+// Whether some of the picture reads at 3:1 on the ground, as a mark must.
+bool PictureReads(const QIcon& picture, QSize size, const QColor& ground) {
+  const QImage image = picture.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.alpha() > 200 && Contrast(pixel, ground) >= kReadsAsMark) return true;
+    }
+  }
+  return false;
+}
+
+bool SamePicture(const QIcon& a, const QIcon& b, QSize size) {
+  return a.pixmap(size).toImage() == b.pixmap(size).toImage();
+}
+
 // Each mend of Qt's look runs where Qt falls short in the style, and only there: whether Qt falls
 // short is read from what Qt itself gives (the style's palette, and Qt's calendar of the same size
 // and font as the program's, shown beside it), whether the mend ran from the program's widgets.
@@ -123,6 +140,13 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
   const QWidget* bar = plain.findChild<QWidget*>("qt_calendar_navigationbar");
   const QWidget* our_bar = Calendar()->findChild<QWidget*>("qt_calendar_navigationbar");
   const QColor weekend = plain.weekdayTextFormat(Qt::Sunday).foreground().color();
+  const QColor bar_ground = our_bar->palette().color(our_bar->backgroundRole());
+  const auto arrow = [](const QWidget* calendar) {
+    return calendar->findChild<QToolButton*>("qt_calendar_nextmonth");
+  };
+  const QSize arrow_size = arrow(&plain)->iconSize();
+  const QIcon close = Exit()->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, Exit());
+  const QColor button = Exit()->palette().color(Exit()->backgroundRole());
   const struct {
     const char* mend;
     bool fault;   // what Qt gives falls short
@@ -138,6 +162,12 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
       {"the weeks as high as their text", LastWeekCutBy(plain) > 0,
        Calendar()->findChild<QTableView*>()->verticalHeader()->minimumSectionSize() !=
            plain.findChild<QTableView*>()->verticalHeader()->minimumSectionSize()},
+      {"Salir's picture in its text colour",
+       close.isNull() || !PictureReads(close, Exit()->iconSize(), button),
+       !SamePicture(Exit()->icon(), close, Exit()->iconSize())},
+      {"the calendar's arrows in its text colour",
+       !PictureReads(arrow(&plain)->icon(), arrow_size, bar_ground),
+       !SamePicture(arrow(Calendar())->icon(), arrow(&plain)->icon(), arrow_size)},
       {"the calendar grown downward", false,
        Control<QWidget>("MonthCalendar1")->height() != 185},
       {"the list's rows without the focus in the text colour",
