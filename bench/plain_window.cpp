@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("Plain"));
   window.setGeometry(233, 117, 550, 323);
-  Place<QLabel>(&window, {128, 136, 145, 16}, 13, true)->setText(QStringLiteral("Domingo de Pascua:"));
+  Place<QLabel>(&window, {128, 136, 145, 16}, 13, true)
+      ->setText(QStringLiteral("Domingo de Pascua:"));
   Place<QLabel>(&window, {24, 296, 91, 13}, 11, true)->setText(QStringLiteral("Click en el AÑO"));
   auto* calendar_box = Place<QWidget>(&window, {304, 24, 218, 185}, 13, false);
   auto* column = new QVBoxLayout(calendar_box);
@@ -42,9 +43,11 @@ int main(int argc, char** argv) {
   column->addWidget(calendar);
   column->addWidget(new QLabel(QStringLiteral("Hoy: ") + QDate::currentDate().toString()));
   auto* years = Place<QListWidget>(&window, {32, 16, 81, 265}, 13, true);
-  for (int year = 1980; year <= 2050; ++year) years->addItem(QString::number(year));
+  for (int year = 1980; year <= 2050; ++year)
+    years->addItem(QString::number(year));
   years->setCurrentRow(QDate::currentDate().year() - 1980);
-  for (const QRect& box : {QRect(160, 24, 73, 24), QRect(152, 224, 97, 24), QRect(152, 176, 97, 24)})
+  for (const QRect& box :
+       {QRect(160, 24, 73, 24), QRect(152, 224, 97, 24), QRect(152, 176, 97, 24)})
     Place<QLineEdit>(&window, box, 13, true);
   Place<QPushButton>(&window, {160, 80, 81, 25}, 11, true)->setText(QStringLiteral("CALCULAR"));
   auto* salir = Place<QPushButton>(&window, {376, 240, 83, 25}, 13, true);

@@ -20,7 +20,6 @@
 
 namespace platform {
 
-
 // The row of day names in Qt's table of days: the table holds the days' whole names, which screen
 // readers read (Qt's accessible table reads the names from the table, whatever is drawn); they are
 // drawn as Qt's short names, or as single letters where those do not fit.
@@ -126,7 +125,8 @@ void MonthCalendarView::KeepLegible() {
   // where it does not, they are written as the rest of the week.
   for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
     const QBrush weekend = weekdayTextFormat(day).foreground();
-    if (weekend.style() != Qt::NoBrush && !ReadsAsText(weekend.color(), palette().color(QPalette::Base)))
+    if (weekend.style() != Qt::NoBrush &&
+        !ReadsAsText(weekend.color(), palette().color(QPalette::Base)))
       setWeekdayTextFormat(day, QTextCharFormat());
   }
   // Qt writes the month and the year on its bar (the object name is Qt's, checked by a test) in

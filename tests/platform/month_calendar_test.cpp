@@ -13,8 +13,8 @@
 #include <QMap>
 #include <QStyle>
 #include <QTableView>
-#include <QTextCharFormat>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -161,9 +161,9 @@ QMap<QString, QString> ButtonNames(QAccessibleInterface* bar) {
   return names;
 }
 
-// What a screen reader reaches when it walks the control: Qt's calendar, with its bar and its arrows
-// named and its table of days with each day's whole name however the name is drawn, and beside it
-// the line of today.
+// What a screen reader reaches when it walks the control: Qt's calendar, with its bar and its
+// arrows named and its table of days with each day's whole name however the name is drawn, and
+// beside it the line of today.
 TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
   const struct {
     const char* locale;
@@ -258,7 +258,8 @@ TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
 // week where they do not (on white, 4:1).
 TEST_F(MonthCalendar, KeepsQtsRedWeekendsWhereTheyRead) {
   const QPalette before = QApplication::palette();
-  for (const auto& [base, red] : {std::pair{QColor(Qt::black), true}, std::pair{QColor(Qt::white), false}}) {
+  for (const auto& [base, red] :
+       {std::pair{QColor(Qt::black), true}, std::pair{QColor(Qt::white), false}}) {
     QPalette theme = before;
     theme.setColor(QPalette::Base, base);
     QApplication::setPalette(theme);

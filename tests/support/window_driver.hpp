@@ -23,14 +23,14 @@ struct ErrorBox {
   QString text;  // as a screen reader reads it
   QMessageBox::Icon icon;
   int buttons;
-  bool text_fits;       // every line of the text inside the box, the box inside the screen
-  bool left_to_right;   // every line of the text laid out left to right
-  QString button_text;  // the OK button's caption
-  QString shown;        // the text as painted
-  QFont font;           // the font it is painted in
-  int lines;            // how many lines it takes on screen
-  bool reads_in_order;  // the quotes and the words after them stand left to right, line by line
-  bool right_to_left;   // the box itself laid out right to left, its button on the left
+  bool text_fits;         // every line of the text inside the box, the box inside the screen
+  bool left_to_right;     // every line of the text laid out left to right
+  QString button_text;    // the OK button's caption
+  QString shown;          // the text as painted
+  QFont font;             // the font it is painted in
+  int lines;              // how many lines it takes on screen
+  bool reads_in_order;    // the quotes and the words after them stand left to right, line by line
+  bool right_to_left;     // the box itself laid out right to left, its button on the left
   bool text_takes_focus;  // a click on the text gives it the focus (Orca 51 then reads none)
 };
 

@@ -6,21 +6,21 @@
 // Salir, and every text reads. The shown form
 // is grabbed into the screenshot folder (PASCUA_SCREENSHOTS) for a person to look at.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QCalendarWidget>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
 
 #include "legibility.hpp"
-#include "themes.hpp"
 #include "main_window.hpp"
+#include "themes.hpp"
 
 namespace {
 
@@ -155,7 +155,8 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
       {"the calendar's month and year in the highlighted text colour",
        Contrast(bar->palette().color(QPalette::WindowText),
                 our_bar->palette().color(our_bar->backgroundRole())) < kReadsAsText,
-       our_bar->palette().color(QPalette::WindowText) != bar->palette().color(QPalette::WindowText)},
+       our_bar->palette().color(QPalette::WindowText) !=
+           bar->palette().color(QPalette::WindowText)},
       {"weekends written as the rest of the week",
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
        Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
@@ -168,8 +169,7 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
       {"the calendar's arrows in its text colour",
        !PictureReads(arrow(&plain)->icon(), arrow_size, bar_ground),
        !SamePicture(arrow(Calendar())->icon(), arrow(&plain)->icon(), arrow_size)},
-      {"the calendar grown downward", false,
-       Control<QWidget>("MonthCalendar1")->height() != 185},
+      {"the calendar grown downward", false, Control<QWidget>("MonthCalendar1")->height() != 185},
       {"the list's rows without the focus in the text colour",
        Contrast(qt.color(QPalette::Inactive, QPalette::Text),
                 qt.color(QPalette::Inactive, QPalette::Base)) < kReadsAsText,
