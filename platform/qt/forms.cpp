@@ -5,7 +5,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <map>
-#include <ranges>
 
 #include "platform/application.hpp"
 #include "platform/qt/form_window.hpp"
@@ -61,7 +60,7 @@ void TForm::FinishLoading() {
     if (control->TabStop()) tab_stops.emplace(control->TabOrder(), WidgetOf(*control));
   }
   QWidget* previous = nullptr;
-  for (QWidget* next : std::views::values(tab_stops)) {
+  for (const auto& [place, next] : tab_stops) {
     if (previous != nullptr) QWidget::setTabOrder(previous, next);
     previous = next;
   }
