@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Qt opens the display while the application object starts. Where it cannot, it says why in
 // warnings and infos, then ends with a fatal message whose advice ("Reinstalling the application
-// may fix this problem") does not fit, and a core. The program instead prints what Qt said of other
-// matters and what the user asked Qt to tell (QT_DEBUG_PLUGINS, debug categories) as Qt would, then
-// says in one line that its window cannot be opened, with all Qt said about its platform, and ends
-// with status 1, leaving no core.
+// may fix this problem") does not fit, and a core. The program instead prints what else Qt said and
+// what the user asked Qt to tell (QT_DEBUG_PLUGINS, debug categories) as Qt would, then says in one
+// line that its window cannot be opened, with the words of Qt's platform categories and Qt's last
+// word, and ends with status 1, leaving no core.
 #pragma once
 
 #include <QString>
@@ -13,15 +13,16 @@
 namespace platform {
 
 // Keeps Qt's messages in memory from its construction, before the application object's. Where
-// QT_FATAL_WARNINGS makes a warning fatal, warnings pass on at once, so that the one that ends the
-// program is printed.
+// QT_FATAL_WARNINGS, read as Qt reads it, makes warnings fatal, they pass on at once, so that the
+// one that ends the program is printed.
 class StartupMessages {
  public:
   explicit StartupMessages(const QString& program_name);
   Q_DISABLE_COPY_MOVE(StartupMessages)
 
   // The application object stands: without a screen the program ends as said above; otherwise
-  // what was kept is printed as Qt would have printed it, and Qt's own handling comes back.
+  // what was kept is printed as Qt would have printed it, and Qt's own handling comes back, before
+  // the command line is answered.
   void ApplicationStarted();
 };
 

@@ -157,6 +157,15 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
                 our_bar->palette().color(our_bar->backgroundRole())) < kReadsAsText,
        our_bar->palette().color(QPalette::WindowText) !=
            bar->palette().color(QPalette::WindowText)},
+      // Text colours the calendar takes from a few fixed steps, aiming a step above text contrast
+      // (antialiased edges of small digits read lighter than their ink).
+      {"the days of the months around in a text colour that reads",
+       Contrast(qt.color(QPalette::Disabled, QPalette::Text), qt.color(QPalette::Base)) < 5.5,
+       Calendar()->palette().color(QPalette::Disabled, QPalette::Text) !=
+           qt.color(QPalette::Disabled, QPalette::Text)},
+      {"the selected day's highlight deeper",
+       Contrast(qt.color(QPalette::HighlightedText), qt.color(QPalette::Highlight)) < 5.5,
+       Calendar()->palette().color(QPalette::Highlight) != qt.color(QPalette::Highlight)},
       {"weekends written as the rest of the week",
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
        Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
