@@ -73,9 +73,9 @@ def press(node, action="Press"):
     actions.doAction(names.index(action))
 
 
-def application(desktop):
+def application(desktop, pid):
     for app in desktop:
-        if app is not None and app.name == "pascua":
+        if app is not None and app.name == "pascua" and app.get_process_id() == pid:
             return app
     return None
 
@@ -121,7 +121,8 @@ class Program:
             self.wait(timeout=10)
 
     def app(self):
-        return wait_for(lambda: application(self.desktop), "the program on the accessibility bus")
+        return wait_for(lambda: application(self.desktop, self.pid),
+                        "the program on the accessibility bus")
 
     def wait(self, timeout):
         deadline = time.monotonic() + timeout

@@ -154,13 +154,13 @@ def typing_a_year_tells_each_key_alone(program):
 
 def a_year_is_heard_once_however_the_list_gets_the_focus(program):
     """The row of the year list that has the focus is told to a screen reader once, and no other
-    row, whether the list gets the focus with the window, from a click on a row, or from
-    Shift+Tab."""
+    row, whether the list gets the focus with the window, from a click on a row, from Shift+Tab,
+    or with the window activated again once another has closed."""
     heard = []
 
     def on_focus(event):
         if event.detail1 == 1 and event.source is not None:
-            heard.append(event.source.name)
+            heard.append((event.source.get_process_id(), event.source.name))
 
     def told(action, expected):
         action()
@@ -169,7 +169,7 @@ def a_year_is_heard_once_however_the_list_gets_the_focus(program):
         while time.monotonic() < deadline:
             context.iteration(False)
             time.sleep(0.01)
-        rows = [name for name in heard if name != "Años"]  # the list itself, then its row
+        rows = [name for pid, name in heard if pid == process.pid and name != "Años"]
         check(rows == [expected], f"told {rows} where {expected} once was wanted")
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
@@ -203,6 +203,20 @@ def a_year_is_heard_once_however_the_list_gets_the_focus(program):
             told(click_2024, "2024")
             step("Shift+Tab from the year box back to the list, on 2024: told once")
             told(shift_tab_from_the_year_box, "2024")
+
+            def another_window_opened_and_closed():
+                heard.clear()
+                with Program(program) as other:
+                    other_window = wait_for(lambda: main_window(other.app()), "another window")
+                    wait_for(lambda: not year_list.getState().contains(pyatspi.STATE_FOCUSED),
+                             "the first window to lose the focus")
+                    press(control(other_window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
+                    other.wait(timeout=10)
+                wait_for(lambda: year_list.getState().contains(pyatspi.STATE_FOCUSED),
+                         "the list's focus back")
+
+            step("another window opened and closed: the window activated again, 2024 told once")
+            told(another_window_opened_and_closed, "2024")
     finally:
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
