@@ -59,10 +59,14 @@ seconds=2 run -- -platform offscreen -style Fusion
 [ "$status" -eq 124 ] || fail "-platform offscreen -style Fusion: status $status; it said: $err"
 # What Qt says while it starts comes first, as Qt prints it, on every way out before the window.
 run -- -platform offscreen -style nosuch --nosuch
-[ "$status" -eq 2 ] && [[ "$(head -n 1 <<<"$err")" == "QApplication: invalid style override 'nosuch'"* ]] &&
-  [[ "$(tail -n 1 <<<"$err")" == "pascua: "*"'nosuch'"*"pascua --help"* ]] ||
+if [ "$status" -ne 2 ] ||
+   [[ "$(head -n 1 <<<"$err")" != "QApplication: invalid style override 'nosuch'"* ]] ||
+   [[ "$(tail -n 1 <<<"$err")" != "pascua: "*"'nosuch'"*"pascua --help"* ]]; then
   fail "-style nosuch --nosuch: status $status; it said: $err"
+fi
 run QT_DEBUG_PLUGINS=1 -- -platform offscreen --help-all
-[ "$status" -eq 0 ] && [[ "$out" == *"-platform"* ]] && [ "$(grep -c 'qt.core.plugin' <<<"$err")" -gt 10 ] ||
+if [ "$status" -ne 0 ] || [[ "$out" != *"-platform"* ]] ||
+   [ "$(grep -c 'qt.core.plugin' <<<"$err")" -le 10 ]; then
   fail "QT_DEBUG_PLUGINS=1 --help-all: status $status; Qt said $(grep -c . <<<"$err") lines: $err"
+fi
 echo "QT_DEBUG_PLUGINS=1 --help-all: $(grep -c . <<<"$err") lines from Qt, then the help"
