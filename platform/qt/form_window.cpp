@@ -40,14 +40,21 @@ void FormWindow::SetOuterSize(QSize size) {
   resize(size);
 }
 
-// Only a window still where and as large as the program made it: one the user placed or sized on
-// the command line (Qt's -geometry and -qwindowgeometry) stays as Qt made it.
 void FormWindow::FitOuterSize() {
   if (outer_size_fitted_ || windowHandle() == nullptr) return;
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;
   outer_size_fitted_ = true;
-  if (size() == outer_size_ && pos() == placed_at_) resize(outer_size_.shrunkBy(frame));
+  resize(outer_size_.shrunkBy(frame));
+}
+
+void FormWindow::ShowOnScreen() {
+  KeepOnScreen();
+  const QRect designed = geometry();
+  show();
+  // Qt applies its -geometry and -qwindowgeometry options to the first window shown, as it is
+  // shown: a window the user placed or sized so stays as Qt made it.
+  if (windowHandle()->geometry() != designed) outer_size_fitted_ = true;
 }
 
 void FormWindow::KeepOnScreen() {
@@ -59,7 +66,6 @@ void FormWindow::KeepOnScreen() {
   const QPoint fitted(fit(designed.left(), designed.width(), available.left(), available.right()),
                       fit(designed.top(), designed.height(), available.top(), available.bottom()));
   if (fitted != designed.topLeft()) move(fitted);
-  placed_at_ = fitted;
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -27,10 +27,10 @@ class FormWindow : public QScrollArea {
   // known only once the window is on screen; the client area then takes what remains.
   void SetOuterSize(QSize size);
 
-  // Before the window is first shown: it stays where designed if it fits the screen's available
-  // area, and otherwise moves only as far as it takes to fit: whole where the screen is large
-  // enough, at the area's top-left corner where it is not.
-  void KeepOnScreen();
+  // Shows the hidden window: where designed if it fits the screen's available area,
+  // and otherwise moved only as far as it takes to fit (whole where the screen is large enough, at
+  // the area's top-left corner where it is not), unless the user gave Qt a place or a size.
+  void ShowOnScreen();
 
  signals:
   // The window is shown for the first time: raised before it reaches the screen, so that its first
@@ -41,10 +41,10 @@ class FormWindow : public QScrollArea {
   bool event(QEvent* event) override;
 
  private:
+  void KeepOnScreen();
   void FitOuterSize();
 
   QSize outer_size_;
-  QPoint placed_at_;  // where KeepOnScreen put the window
   bool outer_size_fitted_ = false;
   bool shown_ = false;
 };

@@ -36,8 +36,11 @@ TForm::~TForm() {
 }
 
 void TForm::Show() {
-  if (!window_->isVisible()) window_->KeepOnScreen();
-  window_->show();
+  if (window_->isVisible()) {
+    window_->show();
+  } else {
+    window_->ShowOnScreen();
+  }
 }
 
 void TForm::Close() {

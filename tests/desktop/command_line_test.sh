@@ -37,16 +37,19 @@ if [ "$status" -ne 0 ] || [ "$out" != "pascua $version" ] || [ -n "$err" ]; then
 fi
 echo "--version: $out"
 
-# expect_refused CASE WORDS [VARIABLE=VALUE...] -- ARGUMENT...: status 2, one line on stderr that
-# names the argument and points to --help, nothing on stdout.
+# expect_refused CASE WORDS [VARIABLE=VALUE...] -- ARGUMENT...: status 2, one line of the program's
+# own on stderr, the last, that names the argument and points to --help, nothing on stdout. Lines
+# Qt gave before it come as Qt prints them (Qt 6.11, where the language's locale is missing:
+# "Detected locale "C" …").
 expect_refused() {
   local case=$1 words=$2
   shift 2
   run "$@"
   [ "$status" -eq 2 ] || fail "$case: status $status, expected 2; it said: $err"
   [ -z "$out" ] || fail "$case: it printed: $out"
-  [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$case: not one line: $err"
-  [[ "$err" == "pascua: "*"$words"*"pascua --help"* ]] || fail "$case: it said: $err"
+  [ "$(grep -c '^pascua' <<<"$err")" -eq 1 ] || fail "$case: not one line of its own: $err"
+  [[ "$(tail -n 1 <<<"$err")" == "pascua: "*"$words"*"pascua --help"* ]] ||
+    fail "$case: it said: $err"
   echo "$case: $err"
 }
 expect_refused "an argument" "'2024'" -- 2024
