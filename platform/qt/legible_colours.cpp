@@ -22,7 +22,8 @@ namespace {
 // marks 3. Antialiased edges of small glyphs come out lighter than their ink: ink for text aims
 // higher.
 constexpr double kMarkContrast = 3.0;
-constexpr double kInkContrast = 4.5 + 1.0;
+constexpr double kTextContrast = 4.5;
+constexpr double kInkContrast = kTextContrast + 1.0;
 
 // Relative luminance of an sRGB colour.
 double Luminance(const QColor& colour) {
@@ -130,7 +131,7 @@ void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
 }
 
 bool ReadsAsText(const QColor& ink, const QColor& ground) {
-  return ContrastRatio(ink, ground) >= 4.5;
+  return ContrastRatio(ink, ground) >= kTextContrast;
 }
 
 QColor CircleInk(const QColor& cell) {
