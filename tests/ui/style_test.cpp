@@ -182,8 +182,7 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
       {"the list's rows without the focus in the text colour",
        Contrast(qt.color(QPalette::Inactive, QPalette::Text),
                 qt.color(QPalette::Inactive, QPalette::Base)) < kReadsAsText,
-       YearList()->palette().color(QPalette::Inactive, QPalette::Text) !=
-           qt.color(QPalette::Inactive, QPalette::Text)},
+       YearList()->palette().isBrushSet(QPalette::Inactive, QPalette::Text)},
   };
   for (const auto& [mend, fault, active] : mends) {
     std::printf("%s: %s: %s\n", GetParam(), mend, active ? "active" : "idle");
