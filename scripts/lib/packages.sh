@@ -76,6 +76,21 @@ ensure_build_dependencies() {
   apt_get build-dep "${profile[@]}" ./
 }
 
+# update_package_lists [sudo ...]: apt-get update. It does not wait for another apt's lock on the
+# lists as installs wait for dpkg's (DPkg::Lock::Timeout), and CI's legs start side by side: it is
+# tried again while the lists are locked, for up to 300 s; any other failure ends it at once.
+update_package_lists() {
+  local output deadline=$((SECONDS + 300))
+  until output=$("$@" apt-get update -qq 2>&1); do
+    if [[ "$output" != *"/var/lib/apt/lists/lock"* ]] || [ "$SECONDS" -ge "$deadline" ]; then
+      echo "$output"
+      return 1
+    fi
+    sleep 5
+  done
+  [ -z "$output" ] || echo "$output"
+}
+
 # apt_get COMMAND ARGUMENT...: apt-get COMMAND, as root or through sudo, after updating the lists.
 apt_get() {
   local sudo=()
@@ -84,7 +99,7 @@ apt_get() {
   # apt's output goes to a file of this run's own (mktemp), kept only when it has something to say.
   local log
   log=$(mktemp "${TMPDIR:-/tmp}/pascua-apt.XXXXXX.log")
-  if ! { "${sudo[@]}" apt-get update -qq &&
+  if ! { update_package_lists "${sudo[@]}" &&
          DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq --no-install-recommends \
            -o DPkg::Lock::Timeout=300 "${@:2}"; } >"$log" 2>&1; then
     echo "Could not install the packages (see $log). Install them with:" >&2
