@@ -19,12 +19,17 @@ rm -rf "$output"
 mkdir -p "$output"
 log="$output/build.log"
 source_tree=$(copy_source_tree "$source_dir" "$output")
+# A developer's tree holds what scripts/run and scripts/test built, which the source package leaves out.
+mkdir -p "$source_tree/build/release"
+echo "a build's leftover" >"$source_tree/build/release/leftover"
 
 echo "== dpkg-buildpackage"
 # At a lower priority than the tests that drive windows, which may share the machine.
 (cd "$source_tree" && DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" \
   quietly "$log" nice -n 10 dpkg-buildpackage -us -uc -Jauto -Pnocheck)
 changes=$(ls "$output"/pascua_*.changes)
+in_source=$(tar -tf "$(ls "$output"/pascua_*.tar.*)")
+[[ "$in_source" != *pascua/build/* ]] || fail "the source package holds the build folder"
 deb=$(ls "$output"/pascua_*.deb)  # not pascua-dbgsym_*
 
 echo "== lintian"
