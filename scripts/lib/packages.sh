@@ -30,8 +30,10 @@ PASCUA_SOURCES_TEST_PACKAGES=(
   clang-format shellcheck                # the format of the code and of the scripts
   devscripts                             # wrap-and-sort, the format of debian/
   reuse python3-debian                   # every file's licence
-  clang libclang-rt-dev                  # the fuzzers (libFuzzer), for the release's clang
 )
+
+# The fuzzers (scripts/test fuzz): libFuzzer, of the release's clang.
+PASCUA_FUZZ_TEST_PACKAGES=(clang libclang-rt-dev)
 
 # What the checks of the package's build run (scripts/test reproducible).
 PASCUA_REPRODUCIBLE_TEST_PACKAGES=(dpkg-dev debhelper reprotest faketime)  # faketime: reprotest's time
@@ -109,7 +111,7 @@ apt_get() {
   rm -f "$log"
 }
 
-# ensure_packages_for GROUP...: what the checks of scripts/test's groups need (release, sources,
+# ensure_packages_for GROUP...: what the checks of scripts/test's groups need (release, sources, fuzz,
 # reproducible, asan).
 ensure_packages_for() {
   local group packages=()
@@ -125,6 +127,7 @@ ensure_packages_for() {
         export PASCUA_STYLES_INSTALLED
         ;;
       sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;
+      fuzz) packages+=("${PASCUA_FUZZ_TEST_PACKAGES[@]}") ;;
       reproducible) packages+=("${PASCUA_REPRODUCIBLE_TEST_PACKAGES[@]}") ;;
     esac
   done
