@@ -24,8 +24,12 @@ bool CommandLine::AnswerableWithoutADisplay(const std::vector<char*>& arguments)
 
 void CommandLine::Answer(QCoreApplication& application) {
   if (!parser_.parse(QCoreApplication::arguments())) Refuse(parser_.errorText());
+  // As in GNU's tools, --help and --version are answered whatever else was given.
+  for (const QString& answered :
+       {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version")}) {
+    if (parser_.isSet(answered)) parser_.process(application);  // prints, ends the program
+  }
   RefuseArguments();
-  parser_.process(application);  // --help, --help-all and --version print and end the program
 }
 
 void CommandLine::RefuseArguments() {

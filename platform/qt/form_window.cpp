@@ -49,12 +49,16 @@ void FormWindow::FitOuterSize() {
 }
 
 void FormWindow::ShowOnScreen() {
+  const QPoint designed = pos();
   KeepOnScreen();
-  const QRect designed = geometry();
+  const QRect fitted = geometry();
   show();
   // Qt applies its -geometry and -qwindowgeometry options to the first window shown, as it is
-  // shown: a window the user placed or sized so stays as Qt made it.
-  if (windowHandle()->geometry() != designed) outer_size_fitted_ = true;
+  // shown: a window the user placed or sized so stays where Qt puts it, as in any Qt program.
+  const QRect applied = windowHandle()->geometry();
+  if (applied == fitted) return;
+  outer_size_fitted_ = true;
+  if (applied.topLeft() == fitted.topLeft()) windowHandle()->setFramePosition(designed);
 }
 
 void FormWindow::KeepOnScreen() {

@@ -72,12 +72,14 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
 // shown) is heard with that row: Qt tells screen readers of the current row only when it changes
 // while the list has the focus (QAbstractItemView::currentChanged, every Qt 6 up to 6.11), and a
 // screen reader would announce the list alone. The row is told once Qt has told of the list
-// itself, unless the focus came with a move to another row (a click on it), which Qt tells.
+// itself, unless the focus came with a move to a row (a click on another, or the first row made
+// current where none was), which Qt tells.
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+  const int row = currentRow();
   QListWidget::focusInEvent(event);
   QMetaObject::invokeMethod(
       this,
-      [this, row = currentRow()] {
+      [this, row] {
         if (!QAccessible::isActive() || row < 0 || currentRow() != row || !hasFocus()) return;
         QAccessibleEvent current_row(this, QAccessible::Focus);
         current_row.setChild(row);

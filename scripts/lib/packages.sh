@@ -22,6 +22,7 @@ PASCUA_RELEASE_TEST_PACKAGES=(
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
   orca speech-dispatcher speech-dispatcher-espeak-ng  # and the screen reader itself
   xclip                                  # a real paste
+  libfaketime                            # a clock in another year
   weston qt6-wayland                     # the Wayland test
 )
 

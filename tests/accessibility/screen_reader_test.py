@@ -9,6 +9,7 @@ box and presses its OK, then presses Salir; and types a year into the year box, 
 Run by atspi_test.sh:
     screen_reader_test.py PROGRAM
 """
+import glob
 import subprocess
 import sys
 import time
@@ -18,6 +19,11 @@ from gi.repository import GLib
 
 from atspi_driver import (ENVIRONMENT, NAMED_ROLES, Program, check, close_error_box, control, find,
                           main_window, press, run_tests, showing, step, text_of, wait_for, walk)
+
+# The program's clock in 2051, past the list's last year (libfaketime; Qt's timers keep the real
+# monotonic clock).
+CLOCK_IN_2051 = {"LD_PRELOAD": glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0],
+                 "FAKETIME": "@2051-06-01 12:00:00", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 # The calendar's month and year buttons. Qt 6.8 announces the month button, which opens a menu
 # of months, as a push button menu; Qt 6.4 as a plain push button.
@@ -154,15 +160,16 @@ def typing_a_year_tells_each_key_alone(program):
 
 def a_year_is_heard_once_however_the_list_gets_the_focus(program):
     """The row of the year list that has the focus is told to a screen reader once, and no other
-    row, whether the list gets the focus with the window, from a click on a row, from Shift+Tab,
-    or with the window activated again once another has closed."""
+    row, whether the list gets the focus with the window (also where no row is this year: the
+    first row), from a click on a row, from Shift+Tab, or with the window activated again once
+    another has closed."""
     heard = []
 
     def on_focus(event):
         if event.detail1 == 1 and event.source is not None:
             heard.append((event.source.get_process_id(), event.source.name))
 
-    def told(action, expected):
+    def told(process, action, expected):
         action()
         context = GLib.MainContext.default()
         deadline = time.monotonic() + 1.5  # anything Qt tells later than at once
@@ -172,16 +179,24 @@ def a_year_is_heard_once_however_the_list_gets_the_focus(program):
         rows = [name for pid, name in heard if pid == process.pid and name != "Años"]
         check(rows == [expected], f"told {rows} where {expected} once was wanted")
 
+    def focus_at_start(process):
+        window = wait_for(lambda: main_window(process.app()), "the window")
+        year_list = control(window, pyatspi.ROLE_LIST, "Años")
+        wait_for(lambda: year_list.getState().contains(pyatspi.STATE_FOCUSED), "the list's focus")
+        return window, year_list
+
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     try:
+        step("the clock in 2051, where no row is this year: the first row told once at start")
+        with Program(program, environment=dict(ENVIRONMENT, **CLOCK_IN_2051)) as process:
+            told(process, lambda: focus_at_start(process), "1980")
+        heard.clear()
         with Program(program) as process:
-            window = wait_for(lambda: main_window(process.app()), "the window")
-            year_list = control(window, pyatspi.ROLE_LIST, "Años")
-            year_box = control(window, pyatspi.ROLE_TEXT, "Año")
             this_year = str(time.localtime().tm_year)
             step(f"at start the list has the focus, with {this_year} selected: told once")
-            told(lambda: wait_for(lambda: year_list.getState().contains(pyatspi.STATE_FOCUSED),
-                                  "the list's focus"), this_year)
+            told(process, lambda: focus_at_start(process), this_year)
+            window, year_list = focus_at_start(process)
+            year_box = control(window, pyatspi.ROLE_TEXT, "Año")
             rows = [year_list.getChildAtIndex(i) for i in range(year_list.childCount)]
             row = next(r for r in rows if r.name == "2024")
 
@@ -200,9 +215,9 @@ def a_year_is_heard_once_however_the_list_gets_the_focus(program):
                 subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
 
             step("2024 clicked while the year box has the focus: told once")
-            told(click_2024, "2024")
+            told(process, click_2024, "2024")
             step("Shift+Tab from the year box back to the list, on 2024: told once")
-            told(shift_tab_from_the_year_box, "2024")
+            told(process, shift_tab_from_the_year_box, "2024")
 
             def another_window_opened_and_closed():
                 heard.clear()
@@ -216,7 +231,7 @@ def a_year_is_heard_once_however_the_list_gets_the_focus(program):
                          "the list's focus back")
 
             step("another window opened and closed: the window activated again, 2024 told once")
-            told(another_window_opened_and_closed, "2024")
+            told(process, another_window_opened_and_closed, "2024")
     finally:
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 

@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: MIT
 # The command line, as Qt programs have it: --help and --version print to stdout and end with
 # status 0, with no display; Qt's own options reach Qt; anything else gets one line on stderr that
-# names it and points to --help, in the user's language, and status 2, with no window.
-#   command_line_test.sh PROGRAM VERSION
+# names it and points to --help, in the user's language, and status 2, with no window. --help and
+# --version are answered whatever else is given, as GNU's tools and Qt's parser answer them. What
+# Qt says comes as in the same window written in plain Qt (PLAIN).
+#   command_line_test.sh PROGRAM VERSION PLAIN
 set -euo pipefail
 program=$(realpath "$1")
 version=$2
+plain=$(realpath "$3")
 source "$(dirname "$0")/../lib/window_checks.sh"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -25,17 +28,23 @@ run() {
   rm -f "$runtime/err"
 }
 
-for help in --help -h; do
-  run -- "$help"
-  [ "$status" -eq 0 ] || fail "$help: status $status; it said: $out $err"
-  [ -z "$err" ] || fail "$help: it wrote to stderr: $err"
-  [[ "$out" == *"Usage: "*"--help"*"--version"* ]] || fail "$help printed: $out"
-done
-run -- --version
-if [ "$status" -ne 0 ] || [ "$out" != "pascua $version" ] || [ -n "$err" ]; then
-  fail "--version: status $status, printed '$out', '$err'"
-fi
-echo "--version: $out"
+# ARGUMENTS, what it prints
+while IFS='|' read -r arguments expected; do
+  # shellcheck disable=SC2086 # the row's words
+  run -- $arguments
+  # shellcheck disable=SC2053 # a pattern
+  if [ "$status" -ne 0 ] || [ -n "$err" ] || [[ "$out" != $expected ]]; then
+    fail "$arguments: status $status, printed '$out', '$err'"
+  fi
+  echo "$arguments: $(head -n 1 <<<"$out")"
+done <<ROWS
+--help|Usage: *--help*--version*
+-h|Usage: *--help*--version*
+--help 2024|Usage: *--help*--version*
+2024 --help|Usage: *--help*--version*
+--version|pascua $version
+--version 2024|pascua $version
+ROWS
 
 # expect_refused CASE WORDS [VARIABLE=VALUE...] -- ARGUMENT...: status 2, one line of the program's
 # own on stderr, the last, that names the argument and points to --help, nothing on stdout. Lines
@@ -60,7 +69,17 @@ expect_refused "an argument, in German" "Unerwartetes Argument '2024'" LANG=de_D
 # until it is stopped.
 seconds=2 run -- -platform offscreen -style Fusion
 [ "$status" -eq 124 ] || fail "-platform offscreen -style Fusion: status $status; it said: $err"
-# What Qt says while it starts comes first, as Qt prints it, on every way out before the window.
+# What Qt says while it starts comes first, as Qt prints it, on every way out before the window:
+# with a %{backtrace} in Qt's pattern, the same frames as in plain Qt.
+pattern='%{if-warning}%{message} | %{backtrace depth=2 separator=" < "}%{endif}'
+run QT_MESSAGE_PATTERN="$pattern" -- -platform offscreen -style nosuch --nosuch
+ours=$(grep -m 1 ' | ' <<<"$err") || fail "-style nosuch: no backtrace: $err"
+plain_err=$(env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
+            QT_MESSAGE_PATTERN="$pattern" timeout 2 "$plain" -platform offscreen -style nosuch 2>&1 ||
+            true)
+[ "$ours" = "$(grep -m 1 ' | ' <<<"$plain_err")" ] ||
+  fail "-style nosuch: the warning's backtrace is not Qt's: $ours"$'\n'"plain Qt: $plain_err"
+echo "-style nosuch, backtrace as in plain Qt: $ours"
 run -- -platform offscreen -style nosuch --nosuch
 if [ "$status" -ne 2 ] ||
    [[ "$(head -n 1 <<<"$err")" != "QApplication: invalid style override 'nosuch'"* ]] ||
