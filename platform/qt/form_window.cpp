@@ -34,18 +34,13 @@ void FormWindow::SetBackground(TColor color) {
   }
 }
 
-void FormWindow::SetOuterSize(QSize size) {
-  outer_size_ = size;
-  outer_size_fitted_ = false;
-  resize(size);
-}
+// A form's outer size was designed around a frame of 1 px sides, a 20 px title bar and a 5 px
+// bottom edge. What stays the same on every desktop is the client area inside it, which holds the
+// controls; the desktop's own frame goes around it.
+constexpr QMargins kDesignedFrame(1, 20, 1, 5);
 
-void FormWindow::FitOuterSize() {
-  if (outer_size_fitted_ || windowHandle() == nullptr) return;
-  const QMargins frame = windowHandle()->frameMargins();
-  if (frame.isNull()) return;
-  outer_size_fitted_ = true;
-  resize(outer_size_.shrunkBy(frame));
+void FormWindow::SetOuterSize(QSize size) {
+  resize(size.shrunkBy(kDesignedFrame));
 }
 
 void FormWindow::ShowOnScreen() {
@@ -56,14 +51,15 @@ void FormWindow::ShowOnScreen() {
   // Qt applies its -geometry and -qwindowgeometry options to the first window shown, as it is
   // shown: a window the user placed or sized so stays where Qt puts it, as in any Qt program.
   const QRect applied = windowHandle()->geometry();
-  if (applied == fitted) return;
-  outer_size_fitted_ = true;
-  if (applied.topLeft() == fitted.topLeft()) windowHandle()->setFramePosition(designed);
+  if (applied.size() != fitted.size() && applied.topLeft() == fitted.topLeft()) {
+    windowHandle()->setFramePosition(designed);
+  }
 }
 
+// The frame is not known before the window is on screen: the designed one stands for it.
 void FormWindow::KeepOnScreen() {
   const QRect available = screen()->availableGeometry();
-  const QRect designed(pos(), outer_size_);
+  const QRect designed(pos(), size().grownBy(kDesignedFrame));
   const auto fit = [](int start, int length, int first, int last) {
     return std::clamp(start, first, std::max(first, last + 1 - length));
   };
@@ -74,7 +70,6 @@ void FormWindow::KeepOnScreen() {
 
 bool FormWindow::event(QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) FitOuterSize();
   // A desktop may never activate a window started from a terminal (no window manager,
   // focus-stealing prevention, some Wayland compositors), so the form's one activation comes with
   // its first show, as it does for a program's main window on the platform the form describes. Qt

@@ -23,8 +23,7 @@ class FormWindow : public QScrollArea {
   // The colour the controls stand on; a system colour follows the theme (PaletteRoleOf).
   void SetBackground(TColor color);
 
-  // The size of the whole window, frame included. Where the desktop draws a frame, its size is
-  // known only once the window is on screen; the client area then takes what remains.
+  // The designed size of the whole window, frame included: it gives the client area.
   void SetOuterSize(QSize size);
 
   // Shows the hidden window: where designed if it fits the screen's available area,
@@ -42,10 +41,7 @@ class FormWindow : public QScrollArea {
 
  private:
   void KeepOnScreen();
-  void FitOuterSize();
 
-  QSize outer_size_;
-  bool outer_size_fitted_ = false;
   bool shown_ = false;
 };
 

@@ -3,7 +3,8 @@
 # shellcheck shell=bash
 # A virtual desktop for a real window without a screen: Xvfb with the openbox window manager.
 # A window manager is needed: without one, X never makes a window the active one (tests that want
-# just that set VIRTUAL_DESKTOP_WINDOW_MANAGER=none).
+# just that set VIRTUAL_DESKTOP_WINDOW_MANAGER=none). VIRTUAL_DESKTOP_OPENBOX_CONFIG names another
+# openbox configuration (another frame).
 # Sourced by scripts/run and the real-window test.
 
 VIRTUAL_DESKTOP_PIDS=()
@@ -40,7 +41,8 @@ start_virtual_desktop() {
   export XDG_RUNTIME_DIR
 
   [ "${VIRTUAL_DESKTOP_WINDOW_MANAGER:-openbox}" != none ] || return 0
-  openbox >/dev/null 2>&1 &
+  openbox ${VIRTUAL_DESKTOP_OPENBOX_CONFIG:+--config-file "$VIRTUAL_DESKTOP_OPENBOX_CONFIG"} \
+    >/dev/null 2>&1 &
   VIRTUAL_DESKTOP_PIDS+=($!)
   deadline=$((SECONDS + 20))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do

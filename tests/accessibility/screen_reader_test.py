@@ -17,13 +17,17 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_driver import (ENVIRONMENT, NAMED_ROLES, Program, check, close_error_box, control, find,
-                          main_window, press, run_tests, showing, step, text_of, wait_for, walk)
+from atspi_driver import (ENVIRONMENT, NAMED_ROLES, Failure, Program, check, close_error_box,
+                          control, find, main_window, press, run_tests, showing, step, text_of,
+                          wait_for, walk)
 
 # The program's clock in 2051, past the list's last year (libfaketime; Qt's timers keep the real
 # monotonic clock).
 CLOCK_IN_2051 = {"LD_PRELOAD": glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0],
                  "FAKETIME": "@2051-06-01 12:00:00", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+# The window's client area as designed, whatever the desktop's frame.
+CLIENT_AREA = (550, 323)
 
 # The calendar's month and year buttons. Qt 6.8 announces the month button, which opens a menu
 # of months, as a push button menu; Qt 6.4 as a plain push button.
@@ -39,6 +43,16 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         app = process.app()
         window = wait_for(lambda: main_window(app), "the window")
         at_start(window)
+
+        step("the whole form in view: the designed client area, with no scroll bar of its own")
+        size = window.queryComponent().getSize
+        try:
+            wait_for(lambda: tuple(size()) == CLIENT_AREA, "the designed client area")
+        except Failure:
+            check(False, f"the client area is {tuple(size())}, not {CLIENT_AREA}")
+        bars = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_SCROLL_BAR and showing(n)
+                and n.parent.parent.name != "Años"]
+        check(not bars, f"the form shows {len(bars)} scroll bars")
 
         step("every control, by its role and the name a screen reader announces")
         year_list = control(window, pyatspi.ROLE_LIST, "Años")

@@ -5,14 +5,14 @@
 # designed with its own icon and becomes the active window, computes Easter Sunday of 2024, and
 # Alt+S ends it with exit code 0, as do the window manager's close and Ctrl+Q; then the same in
 # several languages, the result read back from the day and month boxes as a user copies it.
-# Screenshots go to the folder given; FORM_BOUNDS prints where the form definition places the
-# window.
-#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES" FORM_BOUNDS
+# Screenshots go to the folder given.
+#   real_window_test.sh PROGRAM SCREENSHOT_FOLDER "ICON_SIZES"
 set -euo pipefail
 program=$1
 screenshots=$2
 icon_sizes=$3
-read -r designed_left designed_top designed_width designed_height < <("$4")
+# The design: the frame's corner, and the client area inside it, whatever the frame.
+designed_left=233 designed_top=117 designed_width=550 designed_height=323
 source "$(dirname "$0")/../lib/window_checks.sh"
 
 trap stop_virtual_desktop EXIT
@@ -31,11 +31,11 @@ icons=$(xprop -len 100000000 -id "$window" -notype _NET_WM_ICON |
 wanted=$(tr ' ' '\n' <<<"$icon_sizes" | sort -nu | tr '\n' ' ')
 [ "$icons" = "$wanted" ] || fail "the window's icons are ${icons:-none}, expected $wanted"
 
-# The window manager's frame is known once the window is up; the program then fits its client area
-# so that the window, frame included, has the designed size with its corner where designed.
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
-                                  awk '{print $3, $4, $5, $6}')
-expected_size="$((designed_width - left - right))x$((designed_height - top - bottom))"
+# The client area has the designed size, the window manager's frame around it, its corner where
+# designed.
+read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+                         awk '{print $3, $4, $5, $6}')
+expected_size="${designed_width}x$designed_height"
 expected_corner="$((designed_left + left)),$((designed_top + top))"
 for _ in $(seq 40); do
   geometry=$(xwininfo -id "$window")
@@ -86,7 +86,7 @@ for option in -geometry -qwindowgeometry; do
   LANG=es_ES.UTF-8 "$program" "$option" 300x200+10+10 &
   pid=$!
   window=$(wait_for_window "$pid") || fail "no window with $option"
-  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
                                     awk '{print $3, $4, $5, $6}')
   for _ in $(seq 40); do
     placed=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}

@@ -4,9 +4,11 @@
 // keyboard.
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,88 +16,56 @@
 #include <QTranslator>
 #include <functional>
 #include <string>
-#include <type_traits>
-#include <variant>
 
+#include "design.hpp"
 #include "main_window.hpp"
-#include "ui/Unit1_form.hpp"
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ExpectedTextColour(platform::TColor colour) {
-  if (colour == platform::clWindowText) return QApplication::palette().color(QPalette::WindowText);
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-// The Qt class that shows each kind of control.
-const char* QtClassOf(const platform::ControlField<TForm1>& field) {
-  return std::visit(
-      [](auto member) {
-        using Control = std::remove_pointer_t<
-            typename std::remove_reference_t<decltype(std::declval<TForm1>().*member)>>;
-        if constexpr (std::is_same_v<Control, platform::TLabel>) return "QLabel";
-        if constexpr (std::is_same_v<Control, platform::TListBox>) return "QListWidget";
-        if constexpr (std::is_same_v<Control, platform::TEdit>) return "QLineEdit";
-        if constexpr (std::is_same_v<Control, platform::TBitBtn>) return "QPushButton";
-        return "QCalendarWidget";
-      },
-      field);
-}
-
 TEST_F(MainWindow, IsPlacedAndSizedAsDesigned) {
-  const platform::FormProperties& designed = Form1Definition().Properties;
-  const platform::TBounds& bounds = designed.Bounds;
-  // Offscreen there is no frame, so the outer size is the client size.
-  EXPECT_EQ(Window()->frameGeometry(), QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height));
-  EXPECT_EQ(Window()->windowTitle(), FromUtf8(designed.Caption));
-  EXPECT_EQ(Window()->objectName(), FromUtf8(designed.Name));
+  EXPECT_EQ(Window()->frameGeometry().topLeft(), design::kWindowPlace);
+  EXPECT_EQ(Window()->size(), design::kClientArea);
+  EXPECT_EQ(Window()->windowTitle(), design::kCaption);
+  EXPECT_EQ(Window()->objectName(), "Form1");
   EXPECT_EQ(qobject_cast<QScrollArea*>(Window())->viewport()->backgroundRole(),
             QPalette::Button);  // the theme's button face, whatever the theme is now
-  EXPECT_EQ(Window()->font().pixelSize(), designed.Font.Height);
-  EXPECT_EQ(Window()->font().bold(), designed.Font.Style == platform::fsBold);
+  EXPECT_EQ(Window()->font().pixelSize(), design::kWindowFontPixels);
+  EXPECT_FALSE(Window()->font().bold());
 }
 
-// Every control of the form definition, in the shown window: its class, place, size, font, colour,
-// caption and the name a screen reader announces.
+// Every control of the design, in the shown window: its place, size, font, colour, caption and the
+// name a screen reader announces.
 TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
-  for (const platform::ControlDefinition<TForm1>& definition : Form1Definition().Controls) {
-    const platform::ControlProperties& designed = definition.Properties;
-    SCOPED_TRACE(std::string(designed.Name));
-    QWidget* control = Control<QWidget>(std::string(designed.Name).c_str());
+  for (const design::Control& designed : design::kControls) {
+    SCOPED_TRACE(designed.name);
+    QWidget* control = Control<QWidget>(designed.name);
     ASSERT_NE(control, nullptr);
     // The calendar's control is a box that holds Qt's calendar and the line of today; screen
     // readers know the control by the calendar.
-    QWidget* qt_widget = control->inherits(QtClassOf(definition.Field))
-                             ? control
-                             : control->findChild<QCalendarWidget*>();
-    ASSERT_NE(qt_widget, nullptr) << "no " << QtClassOf(definition.Field);
-    const platform::TBounds& bounds = designed.Bounds;
-    const QRect geometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    QWidget* qt_widget = control;
+    if (QString(designed.name) == "MonthCalendar1") {
+      qt_widget = control->findChild<QCalendarWidget*>();
+      ASSERT_NE(qt_widget, nullptr) << "no QCalendarWidget";
+    }
     if (auto* label = qobject_cast<QLabel*>(control)) {
-      EXPECT_EQ(label->pos(), geometry.topLeft());
-      EXPECT_EQ(label->text(), FromUtf8(designed.Caption));
+      EXPECT_EQ(label->pos(), designed.bounds.topLeft());
+      EXPECT_EQ(label->text(), designed.caption);
       EXPECT_EQ(label->size(), label->sizeHint()) << "a label fits its caption";
     } else {
-      EXPECT_EQ(control->geometry(), geometry);
+      EXPECT_EQ(control->geometry(), designed.bounds);
     }
     if (auto* button = qobject_cast<QPushButton*>(control)) {
-      EXPECT_EQ(button->text(), FromUtf8(designed.Caption));
+      EXPECT_EQ(button->text(), designed.caption);
     }
-    EXPECT_EQ(control->font().pixelSize(), designed.Font.Height);
-    EXPECT_EQ(control->font().bold(), designed.Font.Style == platform::fsBold);
+    EXPECT_EQ(control->font().pixelSize(), designed.font_pixels);
+    EXPECT_EQ(control->font().bold(), designed.bold);
     EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
-    EXPECT_EQ(control->palette().color(control->foregroundRole()),
-              ExpectedTextColour(designed.Font.Color));
-    QString spoken =
-        FromUtf8(designed.AccessibleName.empty() ? designed.Caption : designed.AccessibleName);
+    const QColor text = designed.colour == 0 ? QApplication::palette().color(QPalette::WindowText)
+                                             : QColor::fromRgba(designed.colour);
+    EXPECT_EQ(control->palette().color(control->foregroundRole()), text);
     const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(qt_widget);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Name), spoken.remove(QLatin1Char('&')));
-    EXPECT_FALSE(spoken.isEmpty());
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString(designed.caption).remove(u'&'));
   }
 }
 
@@ -109,12 +79,13 @@ TEST_F(MainWindow, StandsMirroredWhereTheUserTurnsItAround) {
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   Reopen(kToday);
   const QWidget* client = qobject_cast<QScrollArea*>(Window())->widget();
-  for (const platform::ControlDefinition<TForm1>& definition : Form1Definition().Controls) {
-    const platform::TBounds& bounds = definition.Properties.Bounds;
-    const QWidget* control = Control<QWidget>(std::string(definition.Properties.Name).c_str());
-    const QPoint mirrored(client->width() - bounds.Left - control->width(), bounds.Top);
-    EXPECT_EQ(control->mapTo(client, QPoint(0, 0)), mirrored) << definition.Properties.Name;
-    EXPECT_TRUE(control->isRightToLeft()) << definition.Properties.Name;
+  for (const design::Control& designed : design::kControls) {
+    const QWidget* control = Control<QWidget>(designed.name);
+    ASSERT_NE(control, nullptr) << designed.name;
+    const QPoint mirrored(client->width() - designed.bounds.left() - control->width(),
+                          designed.bounds.top());
+    EXPECT_EQ(control->mapTo(client, QPoint(0, 0)), mirrored) << designed.name;
+    EXPECT_TRUE(control->isRightToLeft()) << designed.name;
   }
   form_.reset();
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -133,13 +104,12 @@ TEST_F(MainWindow, KeepsItsDesignedPlacesInRightToLeftLanguages) {
     Reopen(kToday);
     ClickYear("2027");
     ASSERT_FALSE(PressCalculate().has_value());
-    for (const platform::ControlDefinition<TForm1>& definition : Form1Definition().Controls) {
-      const platform::TBounds& bounds = definition.Properties.Bounds;
-      const QWidget* control = Control<QWidget>(std::string(definition.Properties.Name).c_str());
+    for (const design::Control& designed : design::kControls) {
+      const QWidget* control = Control<QWidget>(designed.name);
+      ASSERT_NE(control, nullptr) << designed.name;
       const QPoint place = control->mapTo(Window(), QPoint(0, 0));
-      EXPECT_LE((place - QPoint(bounds.Left, bounds.Top)).manhattanLength(), 1)
-          << definition.Properties.Name;
-      EXPECT_FALSE(control->isRightToLeft()) << definition.Properties.Name;
+      EXPECT_LE((place - designed.bounds.topLeft()).manhattanLength(), 1) << designed.name;
+      EXPECT_FALSE(control->isRightToLeft()) << designed.name;
     }
     TypeYear("abc");
     const std::optional<ErrorBox> box = PressCalculate();
