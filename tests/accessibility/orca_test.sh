@@ -41,11 +41,26 @@ printf 'pcm.!default { type null }\n' >"$home/.asoundrc"
 HOME=$home LANG=C.UTF-8 speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
 VIRTUAL_DESKTOP_PIDS+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break; sleep 0.1; done
+# Orca will not start beside another Orca of the same user ("another screen reader process is
+# running"), and its --replace would end the user's own. Where the user runs one, the test's Orca
+# runs in a process namespace of its own, where it sees no other.
+namespace=()
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+  if ! "${namespace[@]}" true 2>/dev/null; then
+    echo "SKIPPED: the user's own Orca is running, and this machine makes no process namespace in" \
+      "which the test's Orca would not see it; the user's Orca is left alone"
+    exit 77
+  fi
+fi
 log="$home/orca.log"
-HOME=$home LANG=es_ES.UTF-8 orca --debug-file "$log" -e speech >"$home/orca.out" 2>&1 &
+HOME=$home LANG=es_ES.UTF-8 "${namespace[@]}" orca --debug-file "$log" -e speech \
+  >"$home/orca.out" 2>&1 &
 VIRTUAL_DESKTOP_PIDS+=($!)
-
 orca_pid=$!
+if [ ${#namespace[@]} -gt 0 ]; then  # Orca itself, the first process of its namespace
+  for _ in $(seq 50); do orca_pid=$(pgrep -P "$!" -x orca) && break; sleep 0.1; done
+fi
 
 # The program, used by keys only; Orca is given the time to speak after each step.
 keys() {
