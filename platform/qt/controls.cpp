@@ -39,8 +39,6 @@ std::unique_ptr<TControl::Native> New(TForm& owner) {
 
 }  // namespace
 
-// ---- TControl
-
 TControl::TControl(TForm& owner, std::unique_ptr<Native> native,
                    const ControlProperties& properties)
     : owner_(owner),
@@ -70,17 +68,13 @@ void TControl::SetVisible(bool visible) {
   native_->widget->setVisible(visible);
 }
 
-// ---- TLabel
-
 TLabel::TLabel(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<QLabel>(owner), properties) {
   auto* label = WidgetOf<QLabel>(*this);
   label->setText(ToQString(properties.Caption));
   label->setTextFormat(Qt::PlainText);
-  label->adjustSize();  // a label sizes itself to its caption
+  label->adjustSize();
 }
-
-// ---- TListBox and its rows
 
 void TStrings::Add(const String& text) {
   auto* item = new QListWidgetItem(ToQString(text));
@@ -117,8 +111,6 @@ void TListBox::SetItemIndex(int index) {
   list_->SelectRowQuietly(index);
 }
 
-// ---- TEdit
-
 TEdit::TEdit(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<QLineEdit>(owner), properties) {}
 
@@ -129,8 +121,6 @@ String TEdit::Text() const {
 void TEdit::SetText(const String& text) {
   WidgetOf<QLineEdit>(*this)->setText(ToQString(text));
 }
-
-// ---- TBitBtn
 
 TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<QPushButton>(owner), properties) {
@@ -155,8 +145,6 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
     if (closes) Owner().Close();
   });
 }
-
-// ---- TMonthCalendar
 
 TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<MonthCalendarWidget>(owner), properties),

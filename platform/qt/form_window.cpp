@@ -69,13 +69,10 @@ void FormWindow::KeepOnScreen() {
 }
 
 bool FormWindow::event(QEvent* event) {
-  const QEvent::Type type = event->type();
   // A desktop may never activate a window started from a terminal (no window manager,
-  // focus-stealing prevention, some Wayland compositors), so the form's one activation comes with
-  // its first show, as it does for a program's main window on the platform the form describes. Qt
-  // sends Show before the window is mapped, so the first frame drawn is the one the handler sets
-  // up.
-  if (type == QEvent::Show && !shown_) {
+  // focus-stealing prevention, some Wayland compositors): the form's activation comes with its
+  // first show, which Qt sends before the window is mapped.
+  if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     emit firstShown();
   }

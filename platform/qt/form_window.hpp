@@ -32,9 +32,7 @@ class FormWindow : public QScrollArea {
   void ShowOnScreen();
 
  signals:
-  // The window is shown for the first time: raised before it reaches the screen, so that its first
-  // frame shows what the handler sets up, whether or not the desktop then activates it.
-  void firstShown();
+  void firstShown();  // TForm::OnActivate
 
  protected:
   bool event(QEvent* event) override;

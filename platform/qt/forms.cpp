@@ -36,11 +36,7 @@ TForm::~TForm() {
 }
 
 void TForm::Show() {
-  if (window_->isVisible()) {
-    window_->show();
-  } else {
-    window_->ShowOnScreen();
-  }
+  window_->ShowOnScreen();
 }
 
 void TForm::Close() {

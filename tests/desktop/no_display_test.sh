@@ -127,19 +127,26 @@ expect_refusal "a plugin folder of 20,000 files, QT_DEBUG_PLUGINS=1" "libq19999.
   DISPLAY=":$nobody" QT_DEBUG_PLUGINS=1 QT_PLUGIN_PATH="$scratch/crowded"
 expect_refusal "QT_FATAL_WARNINGS=0" "could not connect to display" "$plugin" DISPLAY=":$nobody" \
   QT_FATAL_WARNINGS=0
-# Where Qt's own handling ends the start, it ends as in plain Qt, with Qt's words.
+# Where Qt's own handling ends the start (fatal warnings, fatal criticals), the program ends as
+# plain Qt does, with Qt's words; where plain Qt goes on to its fatal message, as above. Which
+# messages are warnings or criticals, and how many, is Qt's: QT_FATAL_WARNINGS=2 lets one pass, and
+# Qt 6.4 has one before its fatal message, Qt 6.11 two; Wayland's "Failed to create wl_display" is
+# a critical in Qt 6.4 only.
+expect_as_plain_qt_ends() {
+  local case=$1 qt_said=$2
+  shift 2
+  run_both "$@"
+  if [[ "$plain_said" == *"This application failed to start"* ]]; then
+    expect_refusal "$case" "$qt_said" "$plugin" "$@"
+  else
+    expect_as_plain_qt "$case" 134 "$@"
+  fi
+}
 expect_as_plain_qt "fatal warnings" 134 QT_FATAL_WARNINGS=1 DISPLAY=":$nobody"
-expect_as_plain_qt "fatal criticals, Wayland" 134 QT_FATAL_CRITICALS=1 QT_QPA_PLATFORM=wayland \
-  WAYLAND_DISPLAY="$wayland_nobody"
-# QT_FATAL_WARNINGS is a count of warnings: 2 lets one pass (Qt 6.4 has only one before its fatal
-# message; Qt 6.11 two).
-run_both QT_FATAL_WARNINGS=2 DISPLAY=":$nobody"
-if [[ "$plain_said" == *"This application failed to start"* ]]; then
-  expect_refusal "QT_FATAL_WARNINGS=2" "could not connect to display" "$plugin" \
-    QT_FATAL_WARNINGS=2 DISPLAY=":$nobody"
-else
-  expect_as_plain_qt "QT_FATAL_WARNINGS=2" 134 QT_FATAL_WARNINGS=2 DISPLAY=":$nobody"
-fi
+expect_as_plain_qt_ends "fatal criticals, Wayland" "Failed to create wl_display" \
+  QT_FATAL_CRITICALS=1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_nobody"
+expect_as_plain_qt_ends "QT_FATAL_WARNINGS=2" "could not connect to display" QT_FATAL_WARNINGS=2 \
+  DISPLAY=":$nobody"
 
 # A socket left behind by an X server that is gone.
 if [ -w /tmp/.X11-unix ]; then
