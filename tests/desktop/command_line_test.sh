@@ -5,12 +5,13 @@
 # status 0, with no display; Qt's own options reach Qt; anything else gets one line on stderr that
 # names it and points to --help, in the user's language, and status 2, with no window. --help and
 # --version are answered whatever else is given, as GNU's tools and Qt's parser answer them. What
-# Qt says comes as in the same window written in plain Qt (PLAIN).
-#   command_line_test.sh PROGRAM VERSION PLAIN
+# Qt says comes as in the same window written in plain Qt (PLAIN, which the build has; the installed
+# package's test goes without).
+#   command_line_test.sh PROGRAM VERSION [PLAIN]
 set -euo pipefail
 program=$(realpath "$1")
 version=$2
-plain=$(realpath "$3")
+plain=${3:+$(realpath "$3")}
 source "$(dirname "$0")/../lib/window_checks.sh"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -71,15 +72,17 @@ seconds=2 run -- -platform offscreen -style Fusion
 [ "$status" -eq 124 ] || fail "-platform offscreen -style Fusion: status $status; it said: $err"
 # What Qt says while it starts comes first, as Qt prints it, on every way out before the window:
 # with a %{backtrace} in Qt's pattern, the same frames as in plain Qt.
-pattern='%{if-warning}%{message} | %{backtrace depth=2 separator=" < "}%{endif}'
-run QT_MESSAGE_PATTERN="$pattern" -- -platform offscreen -style nosuch --nosuch
-ours=$(grep -m 1 ' | ' <<<"$err") || fail "-style nosuch: no backtrace: $err"
-plain_err=$(env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
-            QT_MESSAGE_PATTERN="$pattern" timeout 2 "$plain" -platform offscreen -style nosuch 2>&1 ||
-            true)
-[ "$ours" = "$(grep -m 1 ' | ' <<<"$plain_err")" ] ||
-  fail "-style nosuch: the warning's backtrace is not Qt's: $ours"$'\n'"plain Qt: $plain_err"
-echo "-style nosuch, backtrace as in plain Qt: $ours"
+if [ -n "$plain" ]; then
+  pattern='%{if-warning}%{message} | %{backtrace depth=2 separator=" < "}%{endif}'
+  run QT_MESSAGE_PATTERN="$pattern" -- -platform offscreen -style nosuch --nosuch
+  ours=$(grep -m 1 ' | ' <<<"$err") || fail "-style nosuch: no backtrace: $err"
+  plain_err=$(env -i PATH="$PATH" HOME="$HOME" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
+              QT_MESSAGE_PATTERN="$pattern" timeout 2 "$plain" -platform offscreen -style nosuch \
+              2>&1 || true)
+  [ "$ours" = "$(grep -m 1 ' | ' <<<"$plain_err")" ] ||
+    fail "-style nosuch: the warning's backtrace is not Qt's: $ours"$'\n'"plain Qt: $plain_err"
+  echo "-style nosuch, backtrace as in plain Qt: $ours"
+fi
 run -- -platform offscreen -style nosuch --nosuch
 if [ "$status" -ne 2 ] ||
    [[ "$(head -n 1 <<<"$err")" != "QApplication: invalid style override 'nosuch'"* ]] ||

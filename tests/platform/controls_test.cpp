@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <limits>
 
+#include "children.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/widgets.hpp"
 #include "throws.hpp"
@@ -61,11 +62,9 @@ class Controls : public testing::Test {
     ASSERT_TRUE(WaitUntilActiveAndReady(WindowOf(form)));
   }
   QListWidget* ListWidget() const { return WidgetOf<QListWidget>(*form.List); }
-  QCalendarWidget* QtCalendar() const {
-    return WidgetOf(*form.Calendar)->findChild<QCalendarWidget*>();
-  }
+  QCalendarWidget* QtCalendar() const { return ChildOf<QCalendarWidget>(WidgetOf(*form.Calendar)); }
   QToolButton* Arrow(const char* object_name) const {
-    auto* arrow = QtCalendar()->findChild<QToolButton*>(QLatin1String(object_name));
+    auto* arrow = ChildOf<QToolButton>(QtCalendar(), object_name);
     EXPECT_NE(arrow, nullptr) << object_name;
     return arrow;
   }

@@ -16,6 +16,11 @@
 namespace platform {
 namespace {
 
+// What a box shows at most, as decided: 600 characters of a message (its two ends), six lines of a
+// quoted text; enough to recognise it, never a box taller than a small screen.
+constexpr qsizetype kMostCharactersShown = 600;
+constexpr int kMostLinesOfAQuote = 6;
+
 std::optional<ErrorBox> BoxForHandlerThrowing(const std::function<void()>& raise) {
   return RunAndCloseErrorBox([&] { CallHandler([&](TObject*) { raise(); }, nullptr); });
 }
@@ -80,7 +85,7 @@ TEST(ErrorBox, AManyLinePasteTakesAFewLinesOnScreenAndIsReadWhole) {
     const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
     ASSERT_TRUE(box.has_value());
     EXPECT_TRUE(box->text_fits);
-    EXPECT_LE(box->lines, kMostQuotedLines + 2) << "the quoted text, and the sentence around it";
+    EXPECT_LE(box->lines, kMostLinesOfAQuote + 2) << "the quoted text, and the sentence around it";
     EXPECT_FALSE(box->shown.contains(QLatin1Char('\n')));
     EXPECT_TRUE(box->shown.contains(QChar(0x2026))) << "the middle given up, visibly";
     EXPECT_TRUE(box->text.startsWith(QString::fromStdString(message).first(6)));
@@ -231,7 +236,7 @@ TEST(ErrorBox, ShortensALongMessageInTheMiddleBetweenCharactersAsSeen) {
         BoxForHandlerThrowing([&] { throw Exception(message.toStdString()); });
     ASSERT_TRUE(box.has_value());
     EXPECT_TRUE(box->text_fits);
-    EXPECT_LE(box->text.size(), kLongestMessageShown + 1);  // both ends and the "…"
+    EXPECT_LE(box->text.size(), kMostCharactersShown + 1);  // both ends and the "…"
     ASSERT_EQ(box->text.count(QChar(0x2026)), 1) << box->text.toStdString();
     const QString head = box->text.section(QChar(0x2026), 0, 0);
     const QString tail = box->text.section(QChar(0x2026), 1);

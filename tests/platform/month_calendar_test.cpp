@@ -21,12 +21,14 @@
 #include <optional>
 
 #include "calendar_form.hpp"
+#include "children.hpp"
 #include "drawn_texts.hpp"
 #include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar_view.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/widgets.hpp"
+#include "scoped_settings.hpp"
 #include "themes.hpp"
 #include "window_driver.hpp"
 
@@ -58,8 +60,7 @@ class MonthCalendar : public testing::Test {
   // minute; the test makes its minutes short.
   void ClockMovesTo(year_month_day day) {
     SetTodayForTesting(day);
-    auto* minute = calendar_->findChild<QTimer*>("TodayCheck");
-    ASSERT_NE(minute, nullptr);
+    auto* minute = ChildOf<QTimer>(calendar_, "TodayCheck");
     ASSERT_EQ(minute->intervalAsDuration(), std::chrono::minutes{1});
     minute->start(std::chrono::milliseconds{5});
     const QDate today(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
@@ -69,7 +70,7 @@ class MonthCalendar : public testing::Test {
 
   QCalendarWidget* QtCalendar() const { return view_; }
 
-  QString TodayLine() const { return calendar_->findChild<QLabel*>("TodayLine")->text(); }
+  QString TodayLine() const { return ChildOf<QLabel>(calendar_, "TodayLine")->text(); }
 
   // The day names drawn at the heads of the columns, as they are drawn: each whole in its column,
   // and the locale's short names or its single letters, or something else.
@@ -131,7 +132,7 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
       {"en_US", kSingleLetters},  // "Wed", 26 pixels
       {"pt_PT", std::nullopt},   {"ka_GE", std::nullopt}, {"ar_EG", std::nullopt},
   };
-  const QLocale before;
+  const ScopedDefaultLocale restored;
   for (const auto& [name, expected] : cases) {
     QLocale::setDefault(QLocale(QString::fromLatin1(name)));
     Open(2025y / June / 15);
@@ -147,7 +148,6 @@ TEST_F(MonthCalendar, ShowsShortDayNamesWhereverTheyFitTheShownColumns) {
     }
     form_.reset();
   }
-  QLocale::setDefault(before);
 }
 
 // The names a screen reader gives the buttons of a calendar's bar, by their object names.
@@ -175,7 +175,7 @@ TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
       {"en_US", "Today: 6/15/25", "Previous month", "Next month"},         // letters drawn
       {"de_DE", "Heute: 15.06.25", "Vorheriger Monat", "Nächster Monat"},  // short names drawn
   };
-  const QLocale before;
+  const ScopedDefaultLocale restored;
   for (const auto& [name, today_line, previous, next] : cases) {
     SCOPED_TRACE(name);
     const QLocale locale{QString::fromLatin1(name)};
@@ -217,17 +217,16 @@ TEST_F(MonthCalendar, IsHeardAsItIsSeen) {
     form_.reset();
     QCoreApplication::removeTranslator(&platform_texts);
   }
-  QLocale::setDefault(before);
 }
 
 // A font changed while the calendar is shown, here one that spaces its letters wider at the same
 // height (the table keeps its size): the day names are fitted to it again, and the line of today
 // takes it, in bold.
 TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
-  const QLocale before;
-  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));  // "Mo." fits the designed font
-  Open(2027y / March / 1);
-  QLocale::setDefault(before);
+  {
+    const ScopedDefaultLocale german(QLocale(QStringLiteral("de_DE")));  // "Mo." fits the font
+    Open(2027y / March / 1);
+  }
   QTest::qWait(0);
   ASSERT_EQ(DrawnHeads(), Heads::kShortNames);
 
@@ -236,7 +235,7 @@ TEST_F(MonthCalendar, RefitsItsDayNamesWhenItsFontChanges) {
   calendar_->setFont(spaced);
   EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnHeads() == Heads::kSingleLetters; }, 1000))
       << "\"Mo.\" spaced 6 pixels apart is wider than its column";
-  const QFont today_font = calendar_->findChild<QLabel*>("TodayLine")->font();
+  const QFont today_font = ChildOf<QLabel>(calendar_, "TodayLine")->font();
   EXPECT_EQ(today_font.letterSpacing(), 6);
   EXPECT_TRUE(today_font.bold());
 }
@@ -257,10 +256,10 @@ TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
 // Qt's red weekends stay where they read (on black, 5.3:1), and are written as the rest of the
 // week where they do not (on white, 4:1).
 TEST_F(MonthCalendar, KeepsQtsRedWeekendsWhereTheyRead) {
-  const QPalette before = QApplication::palette();
+  const ScopedPalette restored;
   for (const auto& [base, red] :
        {std::pair{QColor(Qt::black), true}, std::pair{QColor(Qt::white), false}}) {
-    QPalette theme = before;
+    QPalette theme = restored.Before();
     theme.setColor(QPalette::Base, base);
     QApplication::setPalette(theme);
     Open(2025y / June / 15);
@@ -268,7 +267,6 @@ TEST_F(MonthCalendar, KeepsQtsRedWeekendsWhereTheyRead) {
         << base.name().toStdString();
     form_.reset();
   }
-  QApplication::setPalette(before);
 }
 
 // Painted colours, in a light and a dark theme.
@@ -296,7 +294,7 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
 
   // Where each cell of Qt's table of days lies in the calendar, day names first.
   std::vector<QRect> Cells() const {
-    auto* days = calendar_->findChild<QTableView*>();
+    auto* days = ChildOf<QTableView>(calendar_);
     std::vector<QRect> cells;
     for (int row = 0; row < days->model()->rowCount(); ++row) {
       for (int column = 0; column < days->model()->columnCount(); ++column) {
@@ -331,7 +329,7 @@ TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
     EXPECT_GE(InkOn(image, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
         << "cell at " << cell.x() << "," << cell.y();
   }
-  const QLabel* line = calendar_->findChild<QLabel*>("TodayLine");
+  const QLabel* line = ChildOf<QLabel>(calendar_, "TodayLine");
   EXPECT_GE(InkOn(image, line->geometry()).contrast, kReadsAsText);
 }
 

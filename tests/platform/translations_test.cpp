@@ -15,6 +15,7 @@
 #include <QTranslator>
 
 #include "calendar_form.hpp"
+#include "children.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar_widget.hpp"
 #include "platform/qt/widgets.hpp"
@@ -44,10 +45,10 @@ struct Spoken {
 };
 
 Spoken SpokenBy(const QWidget* calendar) {
-  return {calendar->findChild<QLabel*>("TodayLine")->text().section(' ', 0, 0),
-          calendar->findChild<QToolButton*>("qt_calendar_prevmonth")->accessibleName(),
-          calendar->findChild<QToolButton*>("qt_calendar_nextmonth")->accessibleName(),
-          calendar->findChild<QAbstractItemView*>()->accessibleName()};
+  return {ChildOf<QLabel>(calendar, "TodayLine")->text().section(' ', 0, 0),
+          ChildOf<QToolButton>(calendar, "qt_calendar_prevmonth")->accessibleName(),
+          ChildOf<QToolButton>(calendar, "qt_calendar_nextmonth")->accessibleName(),
+          ChildOf<QAbstractItemView>(calendar)->accessibleName()};
 }
 
 // The tests run on a Spanish desktop; German is loaded over it, then taken away again.

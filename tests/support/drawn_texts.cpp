@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "children.hpp"
+
 namespace {
 
 // Keeps the texts drawn, as and where the painter draws them; draws nothing else.
@@ -78,7 +80,7 @@ std::vector<DrawnText> DrawnTexts(QWidget* widget) {
 }
 
 std::vector<DrawnHead> DrawnDayNames(const QCalendarWidget* calendar) {
-  auto* days = calendar->findChild<QTableView*>();
+  auto* days = ChildOf<QTableView>(calendar);
   const std::vector<DrawnText> drawn = DrawnTexts(days->viewport());
   std::vector<DrawnHead> heads;
   for (int column = 0; column < days->model()->columnCount(); ++column) {

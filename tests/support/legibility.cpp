@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "children.hpp"
 #include "platform/qt/qt_conversions.hpp"
 #include "themes.hpp"
 #include "ui/Unit1_form.hpp"
@@ -22,14 +23,14 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
   };
   for (const auto& control : Form1Definition().Controls) {
     const std::string name(control.Properties.Name);
-    const QWidget* widget = window->findChild<QWidget*>(QString::fromStdString(name));
+    const QWidget* widget = ChildOf<QWidget>(window, name.c_str());
     if (name == "MonthCalendar1") {
-      read("the line of today", widget->findChild<QLabel*>("TodayLine"), 0, kReadsAsText);
+      read("the line of today", ChildOf<QLabel>(widget, "TodayLine"), 0, kReadsAsText);
       for (const char* button : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
-        read(button, widget->findChild<QToolButton*>(button), 2, kReadsAsText);
+        read(button, ChildOf<QToolButton>(widget, button), 2, kReadsAsText);
       }
       for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
-        read(arrow, widget->findChild<QToolButton*>(arrow), 2, kReadsAsMark);
+        read(arrow, ChildOf<QToolButton>(widget, arrow), 2, kReadsAsMark);
       }
       continue;  // the table of days: MonthCalendarIn.* measures it
     }
@@ -44,7 +45,7 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
 }
 
 Reading ReadSalirsPicture(QWidget* window) {
-  auto* salir = window->findChild<QPushButton*>("BtSalir");
+  auto* salir = ChildOf<QPushButton>(window, "BtSalir");
   const QImage button = salir->grab().toImage();
   const QColor ground = button.pixelColor(4, button.height() / 2);  // inside the frame, left of all
   QImage picture(salir->iconSize(), QImage::Format_ARGB32_Premultiplied);

@@ -32,11 +32,11 @@ void MainWindow::Open(std::chrono::year_month_day today) {
 }
 
 QCalendarWidget* MainWindow::Calendar() const {
-  return Control<QWidget>("MonthCalendar1")->findChild<QCalendarWidget*>();
+  return ChildOf<QCalendarWidget>(Control<QWidget>("MonthCalendar1"));
 }
 
 QLabel* MainWindow::TodayLine() const {
-  return Control<QWidget>("MonthCalendar1")->findChild<QLabel*>("TodayLine");
+  return ChildOf<QLabel>(Control<QWidget>("MonthCalendar1"), "TodayLine");
 }
 
 void MainWindow::ClickYear(const QString& year) {

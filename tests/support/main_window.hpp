@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "children.hpp"
+
 #include "platform/qt/widgets.hpp"
 #include "ui/Unit1.hpp"
 #include "window_driver.hpp"
@@ -32,12 +34,10 @@ class MainWindow : public testing::Test {
   void Reopen(std::chrono::year_month_day today);
 
   QWidget* Window() const { return platform::WindowOf(*form_); }
-  // The window's control of that name; where there is none, the test fails and ends there.
+  // The window's control of that name.
   template <class Widget>
   Widget* Control(const char* name) const {
-    auto* widget = Window()->findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) [name] { FAIL() << "the window has no control named " << name; }();
-    return widget;
+    return ChildOf<Widget>(Window(), name);
   }
   QListWidget* YearList() const { return Control<QListWidget>("ListBox1"); }
   QLineEdit* YearBox() const { return Control<QLineEdit>("EdAnn"); }

@@ -71,8 +71,9 @@ std::optional<ErrorBox> RunAndCloseErrorBox(const std::function<void()>& action)
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     // The text as Qt gives it to screen readers, and as painted: Qt's own label in the box.
+    // Qt calls this: no exception may cross it. A box whose label Qt renamed is closed unread.
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    if (label == nullptr) return;
+    if (label == nullptr) return box->reject();
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
     const QRect on_screen = box->screen()->availableGeometry();
     const bool fits = on_screen.contains(box->frameGeometry()) &&

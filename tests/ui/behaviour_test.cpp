@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "bad_years.hpp"
+#include "children.hpp"
 #include "drawn_texts.hpp"
 #include "main_window.hpp"
 
@@ -134,8 +135,8 @@ TEST_P(MainWindowIn, CalendarWritesInTheLocalesOwnWay) {
 
   // Qt's table of days, and the year on view above it: both Qt's own children, reached by their
   // type and object name, so that a Qt which changes them fails here.
-  auto* days = calendar->findChild<QTableView*>();
-  auto* year = calendar->findChild<QToolButton*>("qt_calendar_yearbutton");
+  auto* days = ChildOf<QTableView>(calendar);
+  auto* year = ChildOf<QToolButton>(calendar, "qt_calendar_yearbutton");
   ASSERT_NE(days, nullptr);
   ASSERT_NE(year, nullptr);
   for (const DrawnHead& head : DrawnDayNames(calendar)) {

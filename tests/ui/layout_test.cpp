@@ -17,8 +17,10 @@
 #include <functional>
 #include <string>
 
+#include "children.hpp"
 #include "design.hpp"
 #include "main_window.hpp"
+#include "scoped_settings.hpp"
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
     // readers know the control by the calendar.
     QWidget* qt_widget = control;
     if (QString(designed.name) == "MonthCalendar1") {
-      qt_widget = control->findChild<QCalendarWidget*>();
+      qt_widget = ChildOf<QCalendarWidget>(control);
       ASSERT_NE(qt_widget, nullptr) << "no QCalendarWidget";
     }
     if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -92,7 +94,7 @@ TEST_F(MainWindow, StandsMirroredWhereTheUserTurnsItAround) {
 }
 
 TEST_F(MainWindow, KeepsItsDesignedPlacesInRightToLeftLanguages) {
-  const QLocale before;
+  const ScopedDefaultLocale restored;
   for (const QLocale& language :
        {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Hebrew, QLocale::Israel)}) {
     SCOPED_TRACE(language.name().toStdString());
@@ -117,7 +119,6 @@ TEST_F(MainWindow, KeepsItsDesignedPlacesInRightToLeftLanguages) {
     EXPECT_TRUE(box->right_to_left);
     QCoreApplication::removeTranslator(&qt_texts);
   }
-  QLocale::setDefault(before);
 }
 
 TEST_F(MainWindow, YearListRowsAreSixteenPixelsHighWithAScrollBar) {
@@ -324,9 +325,12 @@ class FirstFrame : public QObject {
     if (!drawn_ && event->type() == QEvent::Paint && widget != nullptr &&
         widget->window() == window_) {
       drawn_ = true;
-      listed = window_->findChild<QListWidget*>(QStringLiteral("ListBox1"))->count();
-      calculate_shown = window_->findChild<QPushButton*>(QStringLiteral("BtCal"))->isVisible();
-      calendar = window_->findChild<QCalendarWidget*>()->selectedDate();
+      // Qt calls this: no exception may cross it, and what is missing stays as it was.
+      if (auto* list = window_->findChild<QListWidget*>(QStringLiteral("ListBox1")))
+        listed = list->count();
+      if (auto* button = window_->findChild<QPushButton*>(QStringLiteral("BtCal")))
+        calculate_shown = button->isVisible();
+      if (auto* shown = window_->findChild<QCalendarWidget*>()) calendar = shown->selectedDate();
     }
     return false;
   }

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "children.hpp"
 #include "legibility.hpp"
 #include "main_window.hpp"
 #include "themes.hpp"
@@ -55,7 +56,7 @@ TEST_P(MainWindowInStyle, EveryWeekOfTheCalendarAndItsLineOfTodayAreWhole) {
   ASSERT_FALSE(PressCalculate().has_value());
   ASSERT_EQ(Calendar()->selectedDate(), QDate(2027, 3, 28));
 
-  auto* days = Calendar()->findChild<QTableView*>();
+  auto* days = ChildOf<QTableView>(Calendar());
   const QRect view = days->viewport()->rect();
   const int row_height = days->rowHeight(1);
   for (int row = 1; row <= 6; ++row) {
@@ -104,7 +105,7 @@ TEST_P(MainWindowInStyle, EveryTextAndSalirsPictureRead) {
 
 // The number of pixels the last week of a calendar's table reaches past what its table shows.
 int LastWeekCutBy(const QCalendarWidget& calendar) {
-  const auto* days = calendar.findChild<QTableView*>();
+  const auto* days = ChildOf<QTableView>(&calendar);
   const int last = days->model()->rowCount() - 1;
   return days->rowViewportPosition(last) + days->rowHeight(last) - days->viewport()->height();
 }
@@ -137,12 +138,12 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
   plain.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
   QTest::qWait(0);  // the tables are laid out
-  const QWidget* bar = plain.findChild<QWidget*>("qt_calendar_navigationbar");
-  const QWidget* our_bar = Calendar()->findChild<QWidget*>("qt_calendar_navigationbar");
+  const QWidget* bar = ChildOf<QWidget>(&plain, "qt_calendar_navigationbar");
+  const QWidget* our_bar = ChildOf<QWidget>(Calendar(), "qt_calendar_navigationbar");
   const QColor weekend = plain.weekdayTextFormat(Qt::Sunday).foreground().color();
   const QColor bar_ground = our_bar->palette().color(our_bar->backgroundRole());
   const auto arrow = [](const QWidget* calendar) {
-    return calendar->findChild<QToolButton*>("qt_calendar_nextmonth");
+    return ChildOf<QToolButton>(calendar, "qt_calendar_nextmonth");
   };
   const QSize arrow_size = arrow(&plain)->iconSize();
   const QIcon close = Exit()->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, Exit());
@@ -170,8 +171,8 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
        Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
       {"the weeks as high as their text", LastWeekCutBy(plain) > 0,
-       Calendar()->findChild<QTableView*>()->verticalHeader()->minimumSectionSize() !=
-           plain.findChild<QTableView*>()->verticalHeader()->minimumSectionSize()},
+       ChildOf<QTableView>(Calendar())->verticalHeader()->minimumSectionSize() !=
+           ChildOf<QTableView>(&plain)->verticalHeader()->minimumSectionSize()},
       {"Salir's picture in its text colour",
        close.isNull() || !PictureReads(close, Exit()->iconSize(), button),
        !SamePicture(Exit()->icon(), close, Exit()->iconSize())},

@@ -11,6 +11,7 @@
 
 #include "legibility.hpp"
 #include "main_window.hpp"
+#include "scoped_settings.hpp"
 #include "themes.hpp"
 
 namespace {
@@ -31,7 +32,8 @@ QPalette LighterDarkPalette() {
 TEST_F(MainWindow, EveryTextReadsWhileTheThemeSwitchesToDarkAndBack) {
   ClickYear("2024");
   ASSERT_FALSE(PressCalculate().has_value());  // text in every box
-  const QPalette light = QApplication::palette();
+  const ScopedPalette restored;
+  const QPalette light = restored.Before();
   const struct {
     const char* name;
     QPalette palette;
@@ -50,13 +52,13 @@ TEST_F(MainWindow, EveryTextReadsWhileTheThemeSwitchesToDarkAndBack) {
       EXPECT_GE(reading.contrast, reading.wanted) << theme.name << ": " << reading.what;
     }
   }
-  QApplication::setPalette(light);
 }
 
 // Read from the pixels painted: the heading on the window's ground, in the theme it was switched
 // to, also where the switch came while another window was active (a settings program, say).
 TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot) {
-  const QPalette light = QApplication::palette();
+  const ScopedPalette restored;
+  const QPalette light = restored.Before();
   auto* heading = Control<QLabel>("Label1");
   QWidget settings;
   for (const bool while_inactive : {false, true}) {
@@ -83,7 +85,6 @@ TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot
       EXPECT_GT(ink.hsvSaturationF(), 0.3) << "still a red";
     }
   }
-  QApplication::setPalette(light);
 }
 
 }  // namespace
