@@ -26,7 +26,10 @@ free_display_number() {
 start_virtual_desktop() {
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${VIRTUAL_DESKTOP_SIZE:-1024x768}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  # -noreset: the server stays as it is when its last program ends (with no window manager, the
+  # next program would otherwise meet it resetting).
+  Xvfb -displayfd 3 -screen 0 "${VIRTUAL_DESKTOP_SIZE:-1024x768}x24" -nolisten tcp -noreset \
+    3>"$display_file" >/dev/null 2>&1 &
   VIRTUAL_DESKTOP_PIDS+=($!)
   # Each wait below gives up after 20 s: a machine that other work loads can be that slow.
   local deadline=$((SECONDS + 20))
