@@ -11,8 +11,7 @@
 #include "platform/forms.hpp"
 #include "platform/qt/legible_colours.hpp"
 #include "platform/qt/list_box_widget.hpp"
-#include "platform/qt/month_calendar_view.hpp"
-#include "platform/qt/month_calendar_widget.hpp"
+#include "platform/qt/month_calendar.hpp"
 #include "platform/qt/qt_conversions.hpp"
 #include "platform/qt/widgets.hpp"
 

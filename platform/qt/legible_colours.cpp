@@ -63,7 +63,6 @@ QColor LegibleInk(const QColor& designed, const QColor& ground) {
   return ContrastRatio(lighter, ground) > ContrastRatio(darker, ground) ? lighter : darker;
 }
 
-// Calls a function again whenever the widget's palette changes.
 class PaletteFollower : public QObject {
  public:
   PaletteFollower(QWidget& widget, std::function<void()> apply)

@@ -17,7 +17,7 @@
 #include "calendar_form.hpp"
 #include "children.hpp"
 #include "platform/form_definition.hpp"
-#include "platform/qt/month_calendar_widget.hpp"
+#include "platform/qt/month_calendar.hpp"
 #include "platform/qt/widgets.hpp"
 
 namespace platform {

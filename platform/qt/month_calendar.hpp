@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// Qt's month calendar as the program wants it: from 15 October 1582 to 31 December 9999, no week
-// numbers, one day selected, today circled, Qt's short day names where they fit their columns
-// (single letters where not; whole names for screen readers), and the theme's colours kept legible.
+// The Qt side of TMonthCalendar: Qt's month calendar as the program wants it (MonthCalendarView:
+// from 15 October 1582 to 31 December 9999, one day selected, today circled, Qt's short day names
+// where they fit their columns, single letters where not, whole names for screen readers; the
+// theme's colours kept legible), with a line under it that writes today's date, both on the
+// table's ground, in the bounds the form gives the control (MonthCalendarWidget).
 #pragma once
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QWidget>
 
+class QLabel;
 class QTableView;
 
 namespace platform {
@@ -38,6 +42,28 @@ class MonthCalendarView : public QCalendarWidget {
   class DayNames;
   DayNames* day_names_;
   QDate today_;
+};
+
+class MonthCalendarWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MonthCalendarWidget(QWidget* parent);
+
+  MonthCalendarView* View() const { return view_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Reads today's date from the clock: once a minute, which follows midnight, a clock that is set,
+  // a machine that slept and a time zone's odd days alike.
+  void ReadToday();
+  void ShowTodayLine();
+  void NameParts();
+
+  MonthCalendarView* view_;
+  QLabel* today_line_;
 };
 
 }  // namespace platform
