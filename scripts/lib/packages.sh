@@ -12,11 +12,14 @@ PASCUA_PROGRAM_PACKAGES=("fonts-liberation (>= 1:2) | fonts-liberation2" qt6-tra
 # A virtual desktop, for a window without a display, and screenshots of it.
 PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick)
 
+# What the developer builds (release, asan) build and run beyond the package's build dependencies:
+# the benchmarks, the start-up probe, and the interpreter of the catalogues test.
+PASCUA_DEVELOPER_BUILD_PACKAGES=(libbenchmark-dev libx11-dev python3)
+
 # What the checks of the release build run (scripts/test release), beyond the build dependencies
-# and the two lists above.
+# and the lists above.
 PASCUA_RELEASE_TEST_PACKAGES=(
   clang-tidy                             # the static checks
-  libbenchmark-dev libx11-dev            # benchmarks, and the start-up probe
   desktop-file-utils appstream file man-db python3-debian  # the installed files, the changelog read
   dpkg-dev debhelper lintian autopkgtest mmdebstrap uidmap  # the Debian package, built and tested
   at-spi2-core python3-pyatspi dbus-bin dbus-daemon  # the screen-reader tests
@@ -121,7 +124,7 @@ ensure_packages_for() {
     case "$group" in
       release)
         packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}"
-                   "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
+                   "${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}" "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
         mapfile -t -O "${#packages[@]}" packages < <(style_packages | cut -d ' ' -f 1)
         # The style test fails, rather than skips, a style installed here that Qt does not find.
         PASCUA_STYLES_INSTALLED=$(style_packages | cut -d ' ' -f 2- | tr '\n' ' ')
@@ -130,6 +133,7 @@ ensure_packages_for() {
       sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;
       fuzz) packages+=("${PASCUA_FUZZ_TEST_PACKAGES[@]}") ;;
       reproducible) packages+=("${PASCUA_REPRODUCIBLE_TEST_PACKAGES[@]}") ;;
+      asan) packages+=("${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}") ;;
     esac
   done
   ensure_packages "${packages[@]}"
