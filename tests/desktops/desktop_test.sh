@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
+# The program installed as the package installs it (into a scratch folder the desktop is told of),
+# then desktop_test.py on the desktop named, in a D-Bus session and a runtime folder of its own.
+#   desktop_test.sh DESKTOP BUILD_DIR APP_ID SCREENSHOT_FOLDER
+set -euo pipefail
+desktop=$1
+build=$2
+app_id=$3
+screenshots=$4
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "$desktop" = sway ] && [ "$(id -u)" -eq 0 ]; then
+  echo "SKIPPED: sway refuses to run as root; it is tested where the tests run as a user"
+  exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+# The icon cache a package's installation brings up to date (dh_icons' trigger).
+gtk-update-icon-cache -q -t "$scratch/usr/share/icons/hicolor"
+mkdir -m 700 "$scratch/runtime"
+XDG_RUNTIME_DIR=$scratch/runtime PYTHONPATH=$here/../accessibility \
+  dbus-run-session -- /usr/bin/python3 "$here/desktop_test.py" "$desktop" "$scratch/usr" \
+  "$app_id" "$screenshots" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

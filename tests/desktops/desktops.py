@@ -1,0 +1,454 @@
+# SPDX-FileCopyrightText: 2026 The Pascua developers
+# SPDX-License-Identifier: MIT
+"""The desktops people use, each started headless for one test: KDE Plasma's KWin (on X11, and on
+Wayland with XWayland beside it), GNOME Shell (Wayland, with XWayland) and sway. Each gives the
+program its session, presses keys through its own input, takes a screenshot through its own means
+and tells what it knows of the program's window.
+
+Run inside a D-Bus session of the test's own, with a private XDG_RUNTIME_DIR (desktop_test.sh).
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+from gi.repository import Gio, GLib
+
+from atspi_driver import Failure, wait_for
+
+RUNTIME = os.environ["XDG_RUNTIME_DIR"]
+SCREEN = (1366, 768)
+
+
+def session_bus():
+    return Gio.bus_get_sync(Gio.BusType.SESSION)
+
+
+def call(bus_name, path, interface, method, arguments=None, reply=None, bus=None):
+    result = (bus or session_bus()).call_sync(bus_name, path, interface, method, arguments,
+                                              GLib.VariantType(reply) if reply else None,
+                                              Gio.DBusCallFlags.NONE, 20000)
+    return result.unpack() if result else None
+
+
+def on_bus(bus_name):
+    return call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "NameHasOwner", GLib.Variant("(s)", (bus_name,)), "(b)")[0]
+
+
+def own_name(bus_name):
+    """Owns a name on the session bus, as the desktop's own helpers do: some desktop services
+    answer only them."""
+    reply = call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                 "RequestName", GLib.Variant("(su)", (bus_name, 4)), "(u)")[0]
+    if reply != 1:
+        raise Failure(f"could not own {bus_name} on the session bus ({reply})")
+
+
+class Desktop:
+    """A desktop started in a folder of its own; stopped, with all it started, on leaving."""
+    name = ""
+    wayland = False
+
+    def __init__(self, folder, data_dirs):
+        self.folder = folder
+        self.data_dirs = data_dirs  # where the installed program's desktop entry and icon are
+        self.processes = []
+        self.display = None
+        self.log = open(os.path.join(folder, "desktop.log"), "w")
+
+    def start_process(self, command, **environment):
+        process = subprocess.Popen(command, env=dict(os.environ, **environment),
+                                   stdout=self.log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def start_xvfb(self, size="1366x768"):
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                    f"{size}x24", "-nolisten", "tcp", "-noreset"],
+                                   pass_fds=(write_end,), stdout=self.log,
+                                   stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        return f":{number}"
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.log.close()
+
+    def said(self):
+        """The desktop's own log, for a failure's report."""
+        with open(self.log.name, errors="replace") as log:
+            return log.read()[-4000:]
+
+    def program_environment(self):
+        """What the program is started with on this desktop, beside the caller's environment."""
+        raise NotImplementedError
+
+    def key(self, *keys):
+        """Presses each key (xdotool's names) through the desktop's own input."""
+        raise NotImplementedError
+
+    def type(self, text):
+        self.key(*text)
+
+    def screenshot(self, path):
+        raise NotImplementedError
+
+    def window_facts(self, pid):
+        """What the desktop knows of the program's window: its desktop entry and title."""
+        raise NotImplementedError
+
+
+def without_display(environment):
+    return {k: v for k, v in environment.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
+def xwayland_of(compositor):
+    """The X display and authority file of the XWayland a compositor started: read from its
+    command line, or from the lock file that names its process."""
+    def started():
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    words = cmdline.read().decode(errors="replace").split("\0")
+            except (OSError, ValueError):
+                continue
+            if parent == compositor and os.path.basename(words[0]) == "Xwayland":
+                return int(entry), words
+        return None
+    pid, words = wait_for(started, "the compositor's XWayland", 30)
+    authority = words[words.index("-auth") + 1] if "-auth" in words else ""
+
+    def display():
+        named = [word for word in words if re.fullmatch(r":\d+", word)]
+        if named:
+            return named[0]
+        for lock in os.listdir("/tmp"):
+            if re.fullmatch(r"\.X\d+-lock", lock):
+                try:
+                    with open(os.path.join("/tmp", lock)) as file:
+                        if int(file.read().strip()) == pid:
+                            return ":" + lock[2:-5]
+                except (OSError, ValueError):
+                    continue
+        return None
+    return wait_for(display, "the display of the compositor's XWayland", 30), authority
+
+
+class XTestKeys:
+    """Keys through the X server's own input (XTEST), as the desktop's input sends them."""
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True,
+                       env=dict(os.environ, DISPLAY=self.input_display))
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True,
+                       env=dict(os.environ, DISPLAY=self.input_display))
+
+
+class KWin(Desktop):
+    """KWin's scripts tell what it knows of a window: loaded over D-Bus, they print to its log."""
+
+    def window_facts(self, pid):
+        script = os.path.join(self.folder, f"facts-{time.monotonic_ns()}.js")
+        marker = f"pascua-facts-{time.monotonic_ns()}"
+        with open(script, "w") as file:
+            file.write(f"""
+const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (const w of windows) {{
+  if (w.pid == {pid})
+    print("{marker}" + JSON.stringify({{desktopFile: w.desktopFileName, title: w.caption,
+      active: w.active, resourceClass: String(w.resourceClass)}}));
+}}
+""")
+        number = call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                      GLib.Variant("(ss)", (script, marker)), "(i)")[0]
+        for path in (f"/Scripting/Script{number}", f"/{number}"):
+            try:
+                call("org.kde.KWin", path, "org.kde.kwin.Script", "run")
+                break
+            except GLib.Error:
+                continue
+        facts = wait_for(lambda: re.findall(re.escape(marker) + r"(\{.*\})", self.said()),
+                         "KWin's script to tell of the window")
+        return json.loads(facts[-1])
+
+    def screenshot(self, path):
+        """KWin's ScreenShot2, where KWin composites; the X display KWin draws on, where it does
+        not (no OpenGL on a machine without a GPU)."""
+        if not self.screenshot_by_kwin(path):
+            subprocess.run(["import", "-window", "root", path], check=True,
+                           env=dict(os.environ, DISPLAY=self.drawn_on))
+            return "the X display KWin draws on (KWin offers no ScreenShot2 without compositing)"
+        return "KWin's ScreenShot2"
+
+    def screenshot_by_kwin(self, path):
+        try:
+            call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.freedesktop.DBus.Properties",
+                 "Get", GLib.Variant("(ss)", ("org.kde.KWin.ScreenShot2", "Version")), "(v)")
+        except GLib.Error:
+            return False
+        read_end, write_end = os.pipe()
+        fds = Gio.UnixFDList.new()
+        index = fds.append(write_end)
+        os.close(write_end)
+        result, _ = session_bus().call_with_unix_fd_list_sync(
+            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+            "CaptureWorkspace", GLib.Variant("(a{sv}h)", ({}, index)), GLib.VariantType("(a{sv})"),
+            Gio.DBusCallFlags.NONE, 20000, fds)
+        for fd in fds.steal_fds():  # the list's own copy of the pipe's end, or it never ends
+            os.close(fd)
+        info = result.unpack()[0]
+        with os.fdopen(read_end, "rb") as pixels:
+            raw = pixels.read()
+        width, height, stride = info["width"], info["height"], info["stride"]
+        raw = b"".join(raw[row * stride:row * stride + width * 4] for row in range(height))
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", path],
+                       input=raw, check=True)
+        return True
+
+
+KWIN_ENVIRONMENT = {"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1",
+                    "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1",
+                    "QT_LOGGING_RULES": "kwin_scripting.debug=true;js.debug=true"}
+
+
+class KWinX11(XTestKeys, KWin):
+    """KDE Plasma's window manager on X11 (kwin_x11), on Xvfb."""
+    name = "KWin on X11"
+
+    def __init__(self, folder, data_dirs):
+        super().__init__(folder, data_dirs)
+        self.display = self.input_display = self.drawn_on = self.start_xvfb()
+        # KWin starts KDE's services over D-Bus; they must find the display as KWin does.
+        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.display}"],
+                       check=True)
+        self.start_process(["kwin_x11", "--replace"], DISPLAY=self.display,
+                           XDG_DATA_DIRS=data_dirs, **KWIN_ENVIRONMENT)
+        wait_for(lambda: on_bus("org.kde.KWin") and subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=dict(os.environ, DISPLAY=self.display),
+            capture_output=True, text=True).stdout.find("window id") >= 0, "kwin_x11 to start", 30)
+
+    def program_environment(self):
+        return {"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb"}
+
+
+class KWinWayland(XTestKeys, KWin):
+    """KWin as Plasma's Wayland compositor, drawing into a window of Xvfb (on a machine without a
+    GPU that is where it draws whole; its --virtual output offers no screenshot there), its keys
+    the X keyboard of that window. With xwayland, the program runs as an X11 client through the
+    XWayland KWin starts."""
+
+    def __init__(self, folder, data_dirs, xwayland=False):
+        super().__init__(folder, data_dirs)
+        self.name = "KWin on Wayland" + (", the program on XWayland" if xwayland else "")
+        self.xwayland = xwayland
+        self.drawn_on = self.input_display = self.start_xvfb("1400x800")
+        # Debian's kwin_wayland carries a file capability, which a container refuses to exec; a
+        # copy has none. It keeps its name: KWin finds its own platform plugin by it.
+        copy = os.path.join(folder, "kwin_wayland")
+        shutil.copy("/usr/bin/kwin_wayland", copy)
+        self.socket = f"pascua-kwin-{os.getpid()}"
+        command = [copy, "--x11-display", self.drawn_on, "--width", str(SCREEN[0]), "--height",
+                   str(SCREEN[1]), "--socket", self.socket, "--no-lockscreen",
+                   "--no-global-shortcuts", "--no-kactivities"]
+        self.start_process(command + (["--xwayland"] if xwayland else []),
+                           XDG_DATA_DIRS=data_dirs, **without_display(KWIN_ENVIRONMENT))
+        wait_for(lambda: os.path.exists(os.path.join(RUNTIME, self.socket))
+                 and on_bus("org.kde.KWin"), "kwin_wayland to start", 30)
+        if xwayland:
+            self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
+        # Keys reach KWin through the X window it draws into, once the pointer is over it.
+        subprocess.run(["xdotool", "mousemove", "700", "400"], check=True,
+                       env=dict(os.environ, DISPLAY=self.drawn_on))
+
+    def program_environment(self):
+        if self.xwayland:
+            return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority, "QT_QPA_PLATFORM": "xcb"}
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
+
+
+def keysym(name):
+    """The X key symbol of a key's name (xdotool's names are X's)."""
+    import ctypes
+    libx11 = ctypes.CDLL("libX11.so.6")
+    libx11.XStringToKeysym.restype = ctypes.c_ulong
+    value = libx11.XStringToKeysym(name.encode())
+    if not value:
+        raise Failure(f"no key is named {name!r}")
+    return value
+
+
+class GnomeShell(Desktop):
+    """GNOME Shell, headless, on Wayland; with xwayland, the program runs as an X11 client through
+    the XWayland Mutter starts. Its keys come from a remote desktop session of Mutter's, kept open
+    for the run: the headless seat has no keyboard of its own, and Qt counts a window active only
+    while the seat has one."""
+    APP_ID_SUFFIX = ".desktop"
+
+    def __init__(self, folder, data_dirs, xwayland=False):
+        super().__init__(folder, data_dirs)
+        self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if xwayland else "")
+        self.xwayland = xwayland
+        # GNOME Shell asks the system bus for logind; a private, empty one lets it go on without.
+        system_bus = os.path.join(folder, "system_bus")
+        self.start_process(["dbus-daemon", "--session", f"--address=unix:path={system_bus}",
+                            "--nofork"])
+        wait_for(lambda: os.path.exists(system_bus), "a private system bus")
+        self.socket = f"pascua-gnome-{os.getpid()}"
+        # What a GNOME session tells the services it starts (the portal draws Qt's title bar
+        # buttons by GNOME's settings).
+        session = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": "wayland",
+                   "WAYLAND_DISPLAY": self.socket}
+        subprocess.run(["dbus-update-activation-environment"]
+                       + [f"{key}={value}" for key, value in session.items()], check=True)
+        command = ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
+                   f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", self.socket]
+        self.start_process(command + ([] if xwayland else ["--no-x11"]),
+                           DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={system_bus}",
+                           XDG_DATA_DIRS=data_dirs, **without_display(dict(
+                               session, XDG_CURRENT_DESKTOP="GNOME")))
+        wait_for(lambda: os.path.exists(os.path.join(RUNTIME, self.socket))
+                 and on_bus("org.gnome.Shell") and on_bus("org.gnome.Mutter.RemoteDesktop"),
+                 "GNOME Shell to start", 60)
+        if xwayland:
+            self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
+        remote = call("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+                      "org.gnome.Mutter.RemoteDesktop", "CreateSession", None, "(o)")[0]
+        self.remote = remote
+        self.remote_call("Start")
+        # GNOME Shell starts in the overview; the desktop is behind it.
+        wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 20)
+        own_name("org.gnome.Screenshot")  # GNOME's screenshot tool, whom the Shell answers
+        own_name("org.freedesktop.impl.portal.desktop.gnome")  # the portal, for its window list
+
+    def remote_call(self, method, arguments=None):
+        return call("org.gnome.Mutter.RemoteDesktop", self.remote,
+                    "org.gnome.Mutter.RemoteDesktop.Session", method, arguments)
+
+    def leave_overview(self):
+        call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.gnome.Shell", "OverviewActive", GLib.Variant("b", False))))
+        return not call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties",
+                        "Get", GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")),
+                        "(v)")[0]
+
+    def key(self, *keys):
+        for combination in keys:
+            symbols = [keysym(name) for name in combination.split("+")]
+            for symbol in symbols:
+                self.remote_call("NotifyKeyboardKeysym", GLib.Variant("(ub)", (symbol, True)))
+            for symbol in reversed(symbols):
+                self.remote_call("NotifyKeyboardKeysym", GLib.Variant("(ub)", (symbol, False)))
+            time.sleep(0.06)
+
+    def program_environment(self):
+        if self.xwayland:
+            return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority, "QT_QPA_PLATFORM": "xcb"}
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland",
+                "XDG_CURRENT_DESKTOP": "GNOME"}
+
+    def screenshot(self, path):
+        done, _ = call("org.gnome.Shell", "/org/gnome/Shell/Screenshot",
+                       "org.gnome.Shell.Screenshot", "Screenshot",
+                       GLib.Variant("(bbs)", (False, False, path)), "(bs)")
+        if not done:
+            raise Failure("GNOME Shell took no screenshot")
+        return "GNOME Shell's Screenshot"
+
+    def window_facts(self, pid):
+        windows = call("org.gnome.Shell", "/org/gnome/Shell/Introspect",
+                       "org.gnome.Shell.Introspect", "GetWindows", None, "(a{ta{sv}})")[0]
+        ours = [w for w in windows.values() if w.get("wm-class") == "org.pascua.Pascua"
+                or "pascua" in w.get("app-id", "").lower()]
+        if len(ours) != 1:
+            raise Failure(f"GNOME Shell lists {len(ours)} windows of the program: {windows}")
+        window = ours[0]
+        app = window.get("app-id", "")
+        return {"desktopFile": app[:-len(".desktop")] if app.endswith(".desktop") else app,
+                "title": window.get("title"), "active": window.get("has-focus")}
+
+
+class Sway(Desktop):
+    """sway, headless (wlroots' headless backend, drawn without a GPU). Its keys are wtype's, its
+    screenshot grim's. The program's window floats, as a sway user makes a window of fixed design
+    float (sway tiles every window that can be sized)."""
+    name = "sway"
+
+    def __init__(self, folder, data_dirs):
+        super().__init__(folder, data_dirs)
+        told = os.path.join(folder, "session")
+        config = os.path.join(folder, "config")
+        with open(config, "w") as file:
+            file.write(f"""output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}
+for_window [app_id="org.pascua.Pascua"] floating enable
+xwayland disable
+exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {told}'
+""")
+        self.start_process(["sway", "-c", config], WLR_BACKENDS="headless",
+                           WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
+                           XDG_DATA_DIRS=data_dirs, **without_display({}))
+        wait_for(lambda: os.path.exists(told), "sway to start", 30)
+        with open(told) as file:
+            self.socket, self.swaysock = file.read().split()
+
+    def wayland(self):
+        return dict(os.environ, WAYLAND_DISPLAY=self.socket, SWAYSOCK=self.swaysock)
+
+    def key(self, *keys):
+        for combination in keys:
+            *modifiers, key = combination.split("+")
+            command = ["wtype"]
+            for modifier in modifiers:
+                command += ["-M", {"alt": "alt", "ctrl": "ctrl", "shift": "shift"}[modifier]]
+            command += ["-k", key]
+            for modifier in reversed(modifiers):
+                command += ["-m", modifier]
+            subprocess.run(command, check=True, env=self.wayland())
+            time.sleep(0.06)
+
+    def type(self, text):
+        subprocess.run(["wtype", "-d", "60", text], check=True, env=self.wayland())
+
+    def program_environment(self):
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
+
+    def screenshot(self, path):
+        subprocess.run(["grim", path], check=True, env=self.wayland())
+        return "grim"
+
+    def window_facts(self, pid):
+        tree = json.loads(subprocess.run(["swaymsg", "-t", "get_tree"], check=True,
+                                         capture_output=True, env=self.wayland()).stdout)
+        nodes, ours = [tree], []
+        while nodes:
+            node = nodes.pop()
+            nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+            if node.get("pid") == pid:
+                ours.append(node)
+        if len(ours) != 1:
+            raise Failure(f"sway lists {len(ours)} windows of the program")
+        return {"desktopFile": ours[0].get("app_id"), "title": ours[0].get("name"),
+                "active": ours[0].get("focused")}
