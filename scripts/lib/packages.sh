@@ -16,6 +16,12 @@ PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagic
 # the benchmarks, the start-up probe, and the interpreter of the catalogues test.
 PASCUA_DEVELOPER_BUILD_PACKAGES=(libbenchmark-dev libx11-dev python3)
 
+# The desktops people use, for the tests that start each headless: KDE Plasma's KWin with its
+# decorations (Breeze), GNOME Shell, sway; XWayland; grim and wtype, sway's screenshots and keys;
+# the icon cache a package's installation updates.
+PASCUA_DESKTOPS_PACKAGES=(kwin-wayland kwin-x11 kwin-style-breeze xwayland gnome-shell sway grim wtype
+                          gtk-update-icon-cache)
+
 # What the checks of the release build run (scripts/test release), beyond the build dependencies
 # and the lists above.
 PASCUA_RELEASE_TEST_PACKAGES=(
@@ -27,6 +33,7 @@ PASCUA_RELEASE_TEST_PACKAGES=(
   xclip                                  # a real paste
   libfaketime                            # a clock in another year
   weston qt6-wayland                     # the Wayland test
+  "${PASCUA_DESKTOPS_PACKAGES[@]}"
 )
 
 # What the checks of the project's files run (scripts/test sources).

@@ -24,9 +24,9 @@ from screen_reader_test import the_whole_job
 DESKTOPS = {
     "kwin-x11": KWinX11,
     "kwin-wayland": KWinWayland,
-    "kwin-xwayland": lambda folder, data: KWinWayland(folder, data, xwayland=True),
+    "kwin-xwayland": lambda folder, prefix: KWinWayland(folder, prefix, xwayland=True),
     "gnome-wayland": GnomeShell,
-    "gnome-xwayland": lambda folder, data: GnomeShell(folder, data, xwayland=True),
+    "gnome-xwayland": lambda folder, prefix: GnomeShell(folder, prefix, xwayland=True),
     "sway": Sway,
 }
 
@@ -93,14 +93,8 @@ def on_the_desktop(desktop, prefix, app_id, screenshots):
 def main():
     which, prefix, app_id, screenshots = sys.argv[1:5]
     os.makedirs(screenshots, exist_ok=True)
-    data_dirs = f"{prefix}/share:/usr/local/share:/usr/share"
     with tempfile.TemporaryDirectory() as folder:
-        try:
-            desktop = DESKTOPS[which](folder, data_dirs)
-        except Failure as failure:
-            print(f"FAIL: the desktop did not start: {failure}", file=sys.stderr)
-            return 1
-        with desktop:
+        with DESKTOPS[which](folder, prefix) as desktop:
             status = run_tests(*on_the_desktop(desktop, prefix, app_id, screenshots))
             if status:
                 print(f"{desktop.name} said:\n{desktop.said()}", file=sys.stderr)

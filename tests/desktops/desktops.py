@@ -7,6 +7,7 @@ and tells what it knows of the program's window.
 
 Run inside a D-Bus session of the test's own, with a private XDG_RUNTIME_DIR (desktop_test.sh).
 """
+import ctypes
 import json
 import os
 import re
@@ -24,7 +25,15 @@ SCREEN = (1366, 768)
 
 
 def session_bus():
-    return Gio.bus_get_sync(Gio.BusType.SESSION)
+    """The test's one connection to the session bus, kept for the run: GIO ends a connection no one
+    holds, and with it the names it owns and the sessions desktops keep for it."""
+    global _session_bus
+    if _session_bus is None:
+        _session_bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    return _session_bus
+
+
+_session_bus = None
 
 
 def call(bus_name, path, interface, method, arguments=None, reply=None, bus=None):
@@ -53,12 +62,16 @@ class Desktop:
     name = ""
     wayland = False
 
-    def __init__(self, folder, data_dirs):
+    def __init__(self, folder, prefix, xwayland=False):
         self.folder = folder
-        self.data_dirs = data_dirs  # where the installed program's desktop entry and icon are
+        self.xwayland = xwayland
+        # The program installed under the prefix, as if in /usr: its desktop entry names it by its
+        # command (pascua), and a desktop takes an entry whose command is not on the PATH for none.
+        self.installed = {"XDG_DATA_DIRS": f"{prefix}/share:/usr/local/share:/usr/share",
+                          "PATH": f"{prefix}/bin:{os.environ['PATH']}"}
         self.processes = []
         self.display = None
-        self.log = open(os.path.join(folder, "desktop.log"), "w")
+        self.log = open(os.path.join(self.folder, "desktop.log"), "w")
 
     def start_process(self, command, **environment):
         process = subprocess.Popen(command, env=dict(os.environ, **environment),
@@ -82,7 +95,17 @@ class Desktop:
         return f":{number}"
 
     def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            print(f"{self.name} did not start; it said:\n{self.said()}")
+            self.__exit__()
+            raise
         return self
+
+    def start(self):
+        """Starts the desktop, and waits until it is ready for the program."""
+        raise NotImplementedError
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
@@ -123,9 +146,10 @@ def without_display(environment):
 
 
 def xwayland_of(compositor):
-    """The X display and authority file of the XWayland a compositor started: read from its
-    command line, or from the lock file that names its process."""
-    def started():
+    """The X display and authority file of the XWayland a compositor serves. Its lock file names
+    the compositor (which starts XWayland when an X11 program first comes) or the XWayland it
+    started; the authority file is in the runtime folder, or on XWayland's command line."""
+    def children():
         for entry in os.listdir("/proc"):
             try:
                 with open(f"/proc/{entry}/stat") as stat:
@@ -134,26 +158,31 @@ def xwayland_of(compositor):
                     words = cmdline.read().decode(errors="replace").split("\0")
             except (OSError, ValueError):
                 continue
-            if parent == compositor and os.path.basename(words[0]) == "Xwayland":
-                return int(entry), words
-        return None
-    pid, words = wait_for(started, "the compositor's XWayland", 30)
-    authority = words[words.index("-auth") + 1] if "-auth" in words else ""
+            if parent == compositor:
+                yield int(entry), words
 
     def display():
-        named = [word for word in words if re.fullmatch(r":\d+", word)]
-        if named:
-            return named[0]
+        ours = {compositor} | {pid for pid, _ in children()}
         for lock in os.listdir("/tmp"):
             if re.fullmatch(r"\.X\d+-lock", lock):
                 try:
                     with open(os.path.join("/tmp", lock)) as file:
-                        if int(file.read().strip()) == pid:
+                        if int(file.read().strip()) in ours:
                             return ":" + lock[2:-5]
                 except (OSError, ValueError):
                     continue
         return None
-    return wait_for(display, "the display of the compositor's XWayland", 30), authority
+
+    def authority():
+        for _, words in children():
+            if os.path.basename(words[0]) == "Xwayland":  # with no -auth, it asks for none
+                return [words[words.index("-auth") + 1] if "-auth" in words else ""]
+        files = [name for name in os.listdir(RUNTIME)
+                 if name.startswith((".mutter-Xwaylandauth.", "xauth_"))]
+        return [os.path.join(RUNTIME, files[0])] if files else None
+
+    return (wait_for(display, "the compositor's XWayland", 30),
+            wait_for(authority, "the authority file of the compositor's XWayland", 30)[0])
 
 
 class XTestKeys:
@@ -239,14 +268,13 @@ class KWinX11(XTestKeys, KWin):
     """KDE Plasma's window manager on X11 (kwin_x11), on Xvfb."""
     name = "KWin on X11"
 
-    def __init__(self, folder, data_dirs):
-        super().__init__(folder, data_dirs)
+    def start(self):
         self.display = self.input_display = self.drawn_on = self.start_xvfb()
         # KWin starts KDE's services over D-Bus; they must find the display as KWin does.
         subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.display}"],
                        check=True)
         self.start_process(["kwin_x11", "--replace"], DISPLAY=self.display,
-                           XDG_DATA_DIRS=data_dirs, **KWIN_ENVIRONMENT)
+                           **self.installed, **KWIN_ENVIRONMENT)
         wait_for(lambda: on_bus("org.kde.KWin") and subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=dict(os.environ, DISPLAY=self.display),
             capture_output=True, text=True).stdout.find("window id") >= 0, "kwin_x11 to start", 30)
@@ -261,24 +289,22 @@ class KWinWayland(XTestKeys, KWin):
     the X keyboard of that window. With xwayland, the program runs as an X11 client through the
     XWayland KWin starts."""
 
-    def __init__(self, folder, data_dirs, xwayland=False):
-        super().__init__(folder, data_dirs)
-        self.name = "KWin on Wayland" + (", the program on XWayland" if xwayland else "")
-        self.xwayland = xwayland
+    def start(self):
+        self.name = "KWin on Wayland" + (", the program on XWayland" if self.xwayland else "")
         self.drawn_on = self.input_display = self.start_xvfb("1400x800")
         # Debian's kwin_wayland carries a file capability, which a container refuses to exec; a
         # copy has none. It keeps its name: KWin finds its own platform plugin by it.
-        copy = os.path.join(folder, "kwin_wayland")
+        copy = os.path.join(self.folder, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", copy)
         self.socket = f"pascua-kwin-{os.getpid()}"
         command = [copy, "--x11-display", self.drawn_on, "--width", str(SCREEN[0]), "--height",
                    str(SCREEN[1]), "--socket", self.socket, "--no-lockscreen",
                    "--no-global-shortcuts", "--no-kactivities"]
-        self.start_process(command + (["--xwayland"] if xwayland else []),
-                           XDG_DATA_DIRS=data_dirs, **without_display(KWIN_ENVIRONMENT))
+        self.start_process(command + (["--xwayland"] if self.xwayland else []),
+                           **self.installed, **without_display(KWIN_ENVIRONMENT))
         wait_for(lambda: os.path.exists(os.path.join(RUNTIME, self.socket))
                  and on_bus("org.kde.KWin"), "kwin_wayland to start", 30)
-        if xwayland:
+        if self.xwayland:
             self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
         # Keys reach KWin through the X window it draws into, once the pointer is over it.
         subprocess.run(["xdotool", "mousemove", "700", "400"], check=True,
@@ -290,9 +316,12 @@ class KWinWayland(XTestKeys, KWin):
         return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
 
 
+MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
+
+
 def keysym(name):
-    """The X key symbol of a key's name (xdotool's names are X's)."""
-    import ctypes
+    """The X key symbol of a key's name, as xdotool names keys."""
+    name = MODIFIERS.get(name, name)
     libx11 = ctypes.CDLL("libX11.so.6")
     libx11.XStringToKeysym.restype = ctypes.c_ulong
     value = libx11.XStringToKeysym(name.encode())
@@ -308,12 +337,10 @@ class GnomeShell(Desktop):
     while the seat has one."""
     APP_ID_SUFFIX = ".desktop"
 
-    def __init__(self, folder, data_dirs, xwayland=False):
-        super().__init__(folder, data_dirs)
-        self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if xwayland else "")
-        self.xwayland = xwayland
+    def start(self):
+        self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if self.xwayland else "")
         # GNOME Shell asks the system bus for logind; a private, empty one lets it go on without.
-        system_bus = os.path.join(folder, "system_bus")
+        system_bus = os.path.join(self.folder, "system_bus")
         self.start_process(["dbus-daemon", "--session", f"--address=unix:path={system_bus}",
                             "--nofork"])
         wait_for(lambda: os.path.exists(system_bus), "a private system bus")
@@ -326,34 +353,53 @@ class GnomeShell(Desktop):
                        + [f"{key}={value}" for key, value in session.items()], check=True)
         command = ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
                    f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", self.socket]
-        self.start_process(command + ([] if xwayland else ["--no-x11"]),
+        self.start_process(command + ([] if self.xwayland else ["--no-x11"]),
                            DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={system_bus}",
-                           XDG_DATA_DIRS=data_dirs, **without_display(dict(
+                           **self.installed, **without_display(dict(
                                session, XDG_CURRENT_DESKTOP="GNOME")))
         wait_for(lambda: os.path.exists(os.path.join(RUNTIME, self.socket))
                  and on_bus("org.gnome.Shell") and on_bus("org.gnome.Mutter.RemoteDesktop"),
                  "GNOME Shell to start", 60)
-        if xwayland:
+        if self.xwayland:
             self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
         remote = call("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
                       "org.gnome.Mutter.RemoteDesktop", "CreateSession", None, "(o)")[0]
         self.remote = remote
-        self.remote_call("Start")
-        # GNOME Shell starts in the overview; the desktop is behind it.
+        # Mutter answers on the session's object a moment after it made it.
+        wait_for(lambda: self.try_remote_call("Start"), "Mutter's remote desktop session", 10)
+        # The session's keyboard joins the seat with its first key: a Shift, before any window.
+        self.key("shift")
+        # GNOME Shell ends its start in the overview, with the desktop behind it: the overview is
+        # left once it has come.
+        try:
+            wait_for(lambda: self.overview_active(), "GNOME Shell's overview", 10)
+        except Failure:
+            pass
         wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 20)
         own_name("org.gnome.Screenshot")  # GNOME's screenshot tool, whom the Shell answers
         own_name("org.freedesktop.impl.portal.desktop.gnome")  # the portal, for its window list
+
+    def try_remote_call(self, method):
+        try:
+            self.remote_call(method)
+            return True
+        except GLib.Error as error:
+            if "UnknownMethod" not in str(error):
+                raise
+            return False
 
     def remote_call(self, method, arguments=None):
         return call("org.gnome.Mutter.RemoteDesktop", self.remote,
                     "org.gnome.Mutter.RemoteDesktop.Session", method, arguments)
 
+    def overview_active(self):
+        return call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+                    GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")), "(v)")[0]
+
     def leave_overview(self):
         call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
              GLib.Variant("(ssv)", ("org.gnome.Shell", "OverviewActive", GLib.Variant("b", False))))
-        return not call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties",
-                        "Get", GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")),
-                        "(v)")[0]
+        return not self.overview_active()
 
     def key(self, *keys):
         for combination in keys:
@@ -397,10 +443,9 @@ class Sway(Desktop):
     float (sway tiles every window that can be sized)."""
     name = "sway"
 
-    def __init__(self, folder, data_dirs):
-        super().__init__(folder, data_dirs)
-        told = os.path.join(folder, "session")
-        config = os.path.join(folder, "config")
+    def start(self):
+        told = os.path.join(self.folder, "session")
+        config = os.path.join(self.folder, "config")
         with open(config, "w") as file:
             file.write(f"""output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}
 for_window [app_id="org.pascua.Pascua"] floating enable
@@ -409,7 +454,7 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
 """)
         self.start_process(["sway", "-c", config], WLR_BACKENDS="headless",
                            WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
-                           XDG_DATA_DIRS=data_dirs, **without_display({}))
+                           **self.installed, **without_display({}))
         wait_for(lambda: os.path.exists(told), "sway to start", 30)
         with open(told) as file:
             self.socket, self.swaysock = file.read().split()
