@@ -60,6 +60,14 @@ style_packages() {
   [[ "$depends" != *libqt6widgets6* ]] || echo kde-style-breeze Breeze
 }
 
+# Plasma's platform theme, where the release builds it for Qt 6 (Debian 13 does), with the SVG
+# plugin that draws Breeze's icons, and Breeze's colour schemes.
+plasma_look_packages() {
+  local depends
+  depends=$(apt-cache show --no-all-versions plasma-integration 2>/dev/null | sed -n 's/^Depends: //p')
+  [[ "$depends" != *libqt6* ]] || echo plasma-integration qt6-svg-plugins breeze
+}
+
 # ensure_packages PACKAGE...: installs what is not installed yet (as root, or through sudo). Each
 # argument is a dependency as debian/control writes one, alternatives and versions included, and is
 # judged the way the package's build dependencies are.
@@ -125,7 +133,7 @@ apt_get() {
 # ensure_packages_for GROUP...: what the checks of scripts/test's groups need (release, sources, fuzz,
 # reproducible, asan).
 ensure_packages_for() {
-  local group packages=()
+  local group packages=() plasma=()
   ensure_build_dependencies tests
   for group in "$@"; do
     case "$group" in
@@ -133,6 +141,8 @@ ensure_packages_for() {
         packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}"
                    "${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}" "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
         mapfile -t -O "${#packages[@]}" packages < <(style_packages | cut -d ' ' -f 1)
+        read -r -a plasma < <(plasma_look_packages) || true
+        packages+=("${plasma[@]}")
         # The style test fails, rather than skips, a style installed here that Qt does not find.
         PASCUA_STYLES_INSTALLED=$(style_packages | cut -d ' ' -f 2- | tr '\n' ' ')
         export PASCUA_STYLES_INSTALLED

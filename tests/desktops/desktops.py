@@ -189,8 +189,18 @@ class XTestKeys:
     """Keys through the X server's own input (XTEST), as the desktop's input sends them."""
 
     def key(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True,
-                       env=dict(os.environ, DISPLAY=self.input_display))
+        # A modifier is held a moment before and after its key: a nested compositor reads the
+        # modifiers' state from its own events, which a burst can outrun.
+        for combination in keys:
+            *modifiers, key = combination.split("+")
+            command = ["xdotool"]
+            for modifier in modifiers:
+                command += ["keydown", modifier, "sleep", "0.05"]
+            command += ["key", key]
+            for modifier in reversed(modifiers):
+                command += ["sleep", "0.05", "keyup", modifier]
+            subprocess.run(command, check=True, env=dict(os.environ, DISPLAY=self.input_display))
+            time.sleep(0.06)
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "60", text], check=True,
@@ -199,6 +209,15 @@ class XTestKeys:
 
 class KWin(Desktop):
     """KWin's scripts tell what it knows of a window: loaded over D-Bus, they print to its log."""
+
+    def plasma_session(self):
+        """What a Plasma session tells the programs it starts: through it Qt takes Plasma's platform
+        theme (plasma-integration, where the release builds it for Qt 6), Breeze and KDE's colours."""
+        version = re.search(r"^(?:\d+:)?(\d+)\.", subprocess.run(
+            ["dpkg-query", "-W", "-f=${Version}", "kwin-common"], capture_output=True,
+            text=True).stdout)
+        return {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
+                "KDE_SESSION_VERSION": version.group(1) if version else "6"}
 
     def window_facts(self, pid):
         script = os.path.join(self.folder, f"facts-{time.monotonic_ns()}.js")
@@ -280,7 +299,7 @@ class KWinX11(XTestKeys, KWin):
             capture_output=True, text=True).stdout.find("window id") >= 0, "kwin_x11 to start", 30)
 
     def program_environment(self):
-        return {"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb"}
+        return {"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb", **self.plasma_session()}
 
 
 class KWinWayland(XTestKeys, KWin):
@@ -312,8 +331,9 @@ class KWinWayland(XTestKeys, KWin):
 
     def program_environment(self):
         if self.xwayland:
-            return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority, "QT_QPA_PLATFORM": "xcb"}
-        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
+            return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority, "QT_QPA_PLATFORM": "xcb",
+                    **self.plasma_session()}
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland", **self.plasma_session()}
 
 
 MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}

@@ -87,4 +87,27 @@ TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot
   }
 }
 
+// The look the desktop gives the program as it starts, its style and colours from the desktop's
+// platform theme (KDE Plasma's, say): every text reads. PASCUA_DESKTOP_STYLE names the style the
+// desktop was to give; the form is grabbed into the screenshot folder as PASCUA_DESKTOP_LOOK.
+TEST_F(MainWindow, EveryTextReadsInTheLookTheDesktopGaveAtStart) {
+  const QString style = qEnvironmentVariable("PASCUA_DESKTOP_STYLE");
+  if (!style.isEmpty()) {
+    ASSERT_EQ(QApplication::style()->name().toLower(), style.toLower())
+        << "the desktop's platform theme gave another style";
+  }
+  ClickYear("2027");
+  ASSERT_FALSE(PressCalculate().has_value());
+  std::vector<Reading> readings = ReadEveryText(Window());
+  readings.push_back(ReadSalirsPicture(Window()));
+  for (const Reading& reading : readings) {
+    std::printf("%s: %s %.2f:1\n", qPrintable(QApplication::style()->name()), reading.what.c_str(),
+                reading.contrast);
+    EXPECT_GE(reading.contrast, reading.wanted) << reading.what;
+  }
+  const QString look = qEnvironmentVariable("PASCUA_DESKTOP_LOOK");
+  const QString folder = qEnvironmentVariable("PASCUA_SCREENSHOTS");
+  if (!look.isEmpty() && !folder.isEmpty()) Window()->grab().save(folder + '/' + look + ".png");
+}
+
 }  // namespace
