@@ -20,7 +20,9 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 # The icon cache a package's installation brings up to date (dh_icons' trigger).
 gtk-update-icon-cache -q -t "$scratch/usr/share/icons/hicolor"
-mkdir -m 700 "$scratch/runtime"
-XDG_RUNTIME_DIR=$scratch/runtime PYTHONPATH=$here/../accessibility \
+mkdir -m 700 "$scratch/runtime" "$scratch/home"
+# The desktops write their settings and state into the home they are given: the test's own.
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME
+HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime PYTHONPATH=$here/../accessibility \
   dbus-run-session -- /usr/bin/python3 "$here/desktop_test.py" "$desktop" "$scratch/usr" \
   "$app_id" "$screenshots" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
