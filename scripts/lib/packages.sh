@@ -33,7 +33,6 @@ PASCUA_RELEASE_TEST_PACKAGES=(
   xclip                                  # a real paste
   libfaketime                            # a clock in another year
   weston qt6-wayland                     # the Wayland test
-  "${PASCUA_DESKTOPS_PACKAGES[@]}"
 )
 
 # What the checks of the project's files run (scripts/test sources).
@@ -137,15 +136,17 @@ ensure_packages_for() {
   ensure_build_dependencies tests
   for group in "$@"; do
     case "$group" in
-      release)
+      release | desktops)
         packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}"
                    "${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}" "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
         mapfile -t -O "${#packages[@]}" packages < <(style_packages | cut -d ' ' -f 1)
-        read -r -a plasma < <(plasma_look_packages) || true
-        packages+=("${plasma[@]}")
         # The style test fails, rather than skips, a style installed here that Qt does not find.
         PASCUA_STYLES_INSTALLED=$(style_packages | cut -d ' ' -f 2- | tr '\n' ' ')
         export PASCUA_STYLES_INSTALLED
+        ;;&
+      desktops)
+        read -r -a plasma < <(plasma_look_packages) || true
+        packages+=("${PASCUA_DESKTOPS_PACKAGES[@]}" "${plasma[@]}")
         ;;
       sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;
       fuzz) packages+=("${PASCUA_FUZZ_TEST_PACKAGES[@]}") ;;

@@ -27,6 +27,7 @@ DESKTOPS = {
     "kwin-xwayland": lambda folder, prefix: KWinWayland(folder, prefix, xwayland=True),
     "gnome-wayland": GnomeShell,
     "gnome-xwayland": lambda folder, prefix: GnomeShell(folder, prefix, xwayland=True),
+    "gnome-wayland-dark": lambda folder, prefix: GnomeShell(folder, prefix, dark=True),
     "sway": Sway,
 }
 

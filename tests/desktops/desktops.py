@@ -36,10 +36,10 @@ def session_bus():
 _session_bus = None
 
 
-def call(bus_name, path, interface, method, arguments=None, reply=None, bus=None):
-    result = (bus or session_bus()).call_sync(bus_name, path, interface, method, arguments,
-                                              GLib.VariantType(reply) if reply else None,
-                                              Gio.DBusCallFlags.NONE, 20000)
+def call(bus_name, path, interface, method, arguments=None, reply=None, timeout=20000):
+    result = session_bus().call_sync(bus_name, path, interface, method, arguments,
+                                     GLib.VariantType(reply) if reply else None,
+                                     Gio.DBusCallFlags.NONE, timeout)
     return result.unpack() if result else None
 
 
@@ -62,9 +62,10 @@ class Desktop:
     name = ""
     wayland = False
 
-    def __init__(self, folder, prefix, xwayland=False):
+    def __init__(self, folder, prefix, xwayland=False, dark=False):
         self.folder = folder
         self.xwayland = xwayland
+        self.dark = dark
         # The program installed under the prefix, as if in /usr: its desktop entry names it by its
         # command (pascua), and a desktop takes an entry whose command is not on the PATH for none.
         self.installed = {"XDG_DATA_DIRS": f"{prefix}/share:/usr/local/share:/usr/share",
@@ -359,6 +360,15 @@ class GnomeShell(Desktop):
 
     def start(self):
         self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if self.xwayland else "")
+        # GNOME's start-up notices (a privileged user, no screen lock) would cover the window in
+        # the screenshots.
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners",
+                        "false"], check=True)
+        if self.dark:
+            # The user's choice in GNOME's settings (Appearance, Dark), in the test's own home.
+            self.name += ", the dark style preferred"
+            subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "color-scheme",
+                            "prefer-dark"], check=True)
         # GNOME Shell asks the system bus for logind; a private, empty one lets it go on without.
         system_bus = os.path.join(self.folder, "system_bus")
         self.start_process(["dbus-daemon", "--session", f"--address=unix:path={system_bus}",
@@ -382,13 +392,6 @@ class GnomeShell(Desktop):
                  "GNOME Shell to start", 60)
         if self.xwayland:
             self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
-        remote = call("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
-                      "org.gnome.Mutter.RemoteDesktop", "CreateSession", None, "(o)")[0]
-        self.remote = remote
-        # Mutter answers on the session's object a moment after it made it.
-        wait_for(lambda: self.try_remote_call("Start"), "Mutter's remote desktop session", 10)
-        # The session's keyboard joins the seat with its first key: a Shift, before any window.
-        self.key("shift")
         # GNOME Shell ends its start in the overview, with the desktop behind it: the overview is
         # left once it has come.
         try:
@@ -396,8 +399,27 @@ class GnomeShell(Desktop):
         except Failure:
             pass
         wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 20)
+        self.remote = wait_for(self.remote_desktop_session, "Mutter's remote desktop session", 40)
+        # The session's keyboard joins the seat with its first key: a Shift, before any window.
+        self.key("shift")
         own_name("org.gnome.Screenshot")  # GNOME's screenshot tool, whom the Shell answers
         own_name("org.freedesktop.impl.portal.desktop.gnome")  # the portal, for its window list
+
+    def remote_desktop_session(self):
+        """A remote desktop session of Mutter's, started. Mutter at times leaves a request for one
+        unanswered while it starts: one that has waited 5 s is made again."""
+        try:
+            session = call("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+                           "org.gnome.Mutter.RemoteDesktop", "CreateSession", None, "(o)",
+                           timeout=5000)[0]
+        except GLib.Error as error:
+            if "Timeout" not in str(error):
+                raise
+            return None
+        self.remote = session
+        # Mutter answers on the session's object a moment after it made it.
+        wait_for(lambda: self.try_remote_call("Start"), "Mutter's remote desktop session to start")
+        return session
 
     def try_remote_call(self, method):
         try:
@@ -478,9 +500,16 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
         wait_for(lambda: os.path.exists(told), "sway to start", 30)
         with open(told) as file:
             self.socket, self.swaysock = file.read().split()
+        # The headless seat has no keyboard, and each wtype's lasts only while it types: one kept
+        # for the run (a wtype that waits) lets programs take the keyboard as they start, and the
+        # keys typed later reach them through it.
+        self.start_process(["wtype", "-s", "86400000"], **self.wayland_of_sway())
+
+    def wayland_of_sway(self):
+        return {"WAYLAND_DISPLAY": self.socket, "SWAYSOCK": self.swaysock}
 
     def wayland(self):
-        return dict(os.environ, WAYLAND_DISPLAY=self.socket, SWAYSOCK=self.swaysock)
+        return dict(os.environ, **self.wayland_of_sway())
 
     def key(self, *keys):
         for combination in keys:
