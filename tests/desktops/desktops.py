@@ -149,7 +149,7 @@ def without_display(environment):
 def xwayland_of(compositor):
     """The X display and authority file of the XWayland a compositor serves. Its lock file names
     the compositor (which starts XWayland when an X11 program first comes) or the XWayland it
-    started; the authority file is in the runtime folder, or on XWayland's command line."""
+    started."""
     def children():
         for entry in os.listdir("/proc"):
             try:
@@ -174,16 +174,22 @@ def xwayland_of(compositor):
                     continue
         return None
 
-    def authority():
-        for _, words in children():
-            if os.path.basename(words[0]) == "Xwayland":  # with no -auth, it asks for none
-                return [words[words.index("-auth") + 1] if "-auth" in words else ""]
-        files = [name for name in os.listdir(RUNTIME)
+    def authority(display):
+        """The first authority the server lets the program in with: XWayland's own, the
+        compositor's file in the runtime folder, or none."""
+        named = [words[words.index("-auth") + 1] for _, words in children()
+                 if os.path.basename(words[0]) == "Xwayland" and "-auth" in words]
+        files = [os.path.join(RUNTIME, name) for name in os.listdir(RUNTIME)
                  if name.startswith((".mutter-Xwaylandauth.", "xauth_"))]
-        return [os.path.join(RUNTIME, files[0])] if files else None
+        for candidate in named + files + [""]:
+            if subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
+                              capture_output=True, env=dict(
+                                  os.environ, XAUTHORITY=candidate or "/nonexistent")).returncode == 0:
+                return [candidate]
+        return None
 
-    return (wait_for(display, "the compositor's XWayland", 30),
-            wait_for(authority, "the authority file of the compositor's XWayland", 30)[0])
+    number = wait_for(display, "the compositor's XWayland", 30)
+    return number, wait_for(lambda: authority(number), "the compositor's XWayland to let us in", 30)[0]
 
 
 class XTestKeys:
