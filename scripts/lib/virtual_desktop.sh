@@ -22,8 +22,10 @@ free_display_number() {
   return 1
 }
 
-# Starts the desktop and exports DISPLAY (and a private XDG_RUNTIME_DIR) for what runs next.
+# Starts the desktop and exports DISPLAY (and a private XDG_RUNTIME_DIR) for what runs next; with
+# VIRTUAL_DESKTOP_GIVEN=1, the desktop the caller gives (its DISPLAY) stands for it.
 start_virtual_desktop() {
+  [ "${VIRTUAL_DESKTOP_GIVEN:-}" != 1 ] || return 0
   local display_file
   display_file=$(mktemp)
   # -noreset: the server stays as it is when its last program ends (with no window manager, the
@@ -59,7 +61,7 @@ stop_virtual_desktop() {
   for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   VIRTUAL_DESKTOP_PIDS=()
-  if [ -n "${XDG_RUNTIME_DIR:-}" ]; then rm -rf "$XDG_RUNTIME_DIR"; fi
+  if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ "${VIRTUAL_DESKTOP_GIVEN:-}" != 1 ]; then rm -rf "$XDG_RUNTIME_DIR"; fi
 }
 
 # Waits up to 20 s (a loaded machine is slow) until the process with the given id shows a window,

@@ -18,18 +18,9 @@ import pyatspi
 
 from atspi_driver import (ENVIRONMENT, Failure, Program, check, control, main_window, run_tests,
                           step, text_of, wait_for)
-from desktops import GnomeShell, KWinWayland, KWinX11, Sway, without_display
+from desktops import DESKTOPS, without_display
 from screen_reader_test import the_whole_job
 
-DESKTOPS = {
-    "kwin-x11": KWinX11,
-    "kwin-wayland": KWinWayland,
-    "kwin-xwayland": lambda folder, prefix: KWinWayland(folder, prefix, xwayland=True),
-    "gnome-wayland": GnomeShell,
-    "gnome-xwayland": lambda folder, prefix: GnomeShell(folder, prefix, xwayland=True),
-    "gnome-wayland-dark": lambda folder, prefix: GnomeShell(folder, prefix, dark=True),
-    "sway": Sway,
-}
 
 
 def active(window):

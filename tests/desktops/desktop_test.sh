@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
 # The program installed as the package installs it (into a scratch folder the desktop is told of),
-# then desktop_test.py on the desktop named, in a D-Bus session and a runtime folder of its own.
-#   desktop_test.sh DESKTOP BUILD_DIR APP_ID SCREENSHOT_FOLDER
+# then desktop_test.py on the desktop named, in a D-Bus session, a runtime folder and a home of its
+# own; or, for DESKTOP:orca, the Orca test on that desktop (its transcript in orca-DESKTOP/).
+#   desktop_test.sh DESKTOP[:orca] BUILD_DIR APP_ID SCREENSHOT_FOLDER
 set -euo pipefail
 desktop=$1
 build=$2
@@ -23,6 +24,13 @@ gtk-update-icon-cache -q -t "$scratch/usr/share/icons/hicolor"
 mkdir -m 700 "$scratch/runtime" "$scratch/home"
 # The desktops write their settings and state into the home they are given: the test's own.
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME
+if [[ "$desktop" == *:orca ]]; then
+  # On the desktop given (the Orca test starts no other), inside this D-Bus session.
+  command=("$here/desktops.py" "${desktop%:orca}" "$scratch/usr"
+           env VIRTUAL_DESKTOP_GIVEN=1 PASCUA_ORCA_SESSION=1 "$here/../accessibility/orca_test.sh"
+           "$scratch/usr/bin/pascua" "$screenshots/orca-${desktop%:orca}")
+else
+  command=("$here/desktop_test.py" "$desktop" "$scratch/usr" "$app_id" "$screenshots")
+fi
 HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime PYTHONPATH=$here/../accessibility \
-  dbus-run-session -- /usr/bin/python3 "$here/desktop_test.py" "$desktop" "$scratch/usr" \
-  "$app_id" "$screenshots" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
+  dbus-run-session -- /usr/bin/python3 "${command[@]}" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

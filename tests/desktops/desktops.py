@@ -13,6 +13,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -552,3 +553,28 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
             raise Failure(f"sway lists {len(ours)} windows of the program")
         return {"desktopFile": ours[0].get("app_id"), "title": ours[0].get("name"),
                 "active": ours[0].get("focused")}
+
+
+DESKTOPS = {
+    "kwin-x11": KWinX11,
+    "kwin-wayland": KWinWayland,
+    "kwin-xwayland": lambda folder, prefix: KWinWayland(folder, prefix, xwayland=True),
+    "gnome-wayland": GnomeShell,
+    "gnome-xwayland": lambda folder, prefix: GnomeShell(folder, prefix, xwayland=True),
+    "gnome-wayland-dark": lambda folder, prefix: GnomeShell(folder, prefix, dark=True),
+    "sway": Sway,
+}
+
+
+def main():
+    """Runs a command on the desktop named, with what the desktop gives the programs it starts.
+        desktops.py DESKTOP PREFIX COMMAND...
+    """
+    which, prefix, *command = sys.argv[1:]
+    with tempfile.TemporaryDirectory() as folder, DESKTOPS[which](folder, prefix) as desktop:
+        environment = dict(without_display(os.environ), **desktop.program_environment())
+        return subprocess.run(command, env=environment).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
