@@ -254,28 +254,35 @@ for (const w of windows) {{
     def screenshot(self, path):
         """KWin's ScreenShot2, where KWin composites; the X display KWin draws on, where it does
         not (no OpenGL on a machine without a GPU)."""
-        if not self.screenshot_by_kwin(path):
+        refused = self.screenshot_by_kwin(path)
+        if refused:
             subprocess.run(["import", "-window", "root", path], check=True,
                            env=dict(os.environ, DISPLAY=self.drawn_on))
-            return "the X display KWin draws on (KWin offers no ScreenShot2 without compositing)"
+            return f"the X display KWin draws on ({refused})"
         return "KWin's ScreenShot2"
 
     def screenshot_by_kwin(self, path):
+        """Takes the screenshot through KWin's ScreenShot2; gives why not where KWin does not."""
         try:
             call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.freedesktop.DBus.Properties",
                  "Get", GLib.Variant("(ss)", ("org.kde.KWin.ScreenShot2", "Version")), "(v)")
         except GLib.Error:
-            return False
+            return "KWin offers no ScreenShot2 without compositing"
         read_end, write_end = os.pipe()
         fds = Gio.UnixFDList.new()
         index = fds.append(write_end)
         os.close(write_end)
-        result, _ = session_bus().call_with_unix_fd_list_sync(
-            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
-            "CaptureWorkspace", GLib.Variant("(a{sv}h)", ({}, index)), GLib.VariantType("(a{sv})"),
-            Gio.DBusCallFlags.NONE, 20000, fds)
-        for fd in fds.steal_fds():  # the list's own copy of the pipe's end, or it never ends
-            os.close(fd)
+        try:
+            result, _ = session_bus().call_with_unix_fd_list_sync(
+                "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+                "CaptureWorkspace", GLib.Variant("(a{sv}h)", ({}, index)),
+                GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 20000, fds)
+        except GLib.Error as error:
+            os.close(read_end)
+            return f"KWin's ScreenShot2 answered: {error.message}"
+        finally:
+            for fd in fds.steal_fds():  # the list's own copy of the pipe's end, or it never ends
+                os.close(fd)
         info = result.unpack()[0]
         with os.fdopen(read_end, "rb") as pixels:
             raw = pixels.read()
@@ -283,7 +290,7 @@ for (const w of windows) {{
         raw = b"".join(raw[row * stride:row * stride + width * 4] for row in range(height))
         subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", path],
                        input=raw, check=True)
-        return True
+        return None
 
 
 KWIN_ENVIRONMENT = {"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1",
@@ -442,13 +449,23 @@ class GnomeShell(Desktop):
                     "org.gnome.Mutter.RemoteDesktop.Session", method, arguments)
 
     def overview_active(self):
-        return call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
-                    GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")), "(v)")[0]
+        """Whether the overview shows; None while the Shell does not answer yet (GNOME 48 takes its
+        name on the bus before it answers there)."""
+        try:
+            return call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties",
+                        "Get", GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")),
+                        "(v)")[0]
+        except GLib.Error as error:
+            if "UnknownMethod" not in str(error) and "UnknownObject" not in str(error):
+                raise
+            return None
 
     def leave_overview(self):
+        if self.overview_active() is None:
+            return False
         call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
              GLib.Variant("(ssv)", ("org.gnome.Shell", "OverviewActive", GLib.Variant("b", False))))
-        return not self.overview_active()
+        return self.overview_active() is False
 
     def key(self, *keys):
         for combination in keys:
