@@ -12,6 +12,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -76,9 +77,11 @@ class Desktop:
         self.log = open(os.path.join(self.folder, "desktop.log"), "w")
 
     def start_process(self, command, **environment):
+        # Each in a process group of its own, ended whole: GNOME Shell leaves a child of its own
+        # behind when only it is ended.
         process = subprocess.Popen(command, env=dict(os.environ, **environment),
                                    stdout=self.log, stderr=subprocess.STDOUT,
-                                   stdin=subprocess.DEVNULL)
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
         self.processes.append(process)
         return process
 
@@ -111,12 +114,14 @@ class Desktop:
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
-            process.terminate()
+            group = os.getpgid(process.pid) if process.poll() is None else process.pid
+            signal_group(group, signal.SIGTERM)
             try:
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+            signal_group(group, signal.SIGKILL)  # what the group left
         self.log.close()
 
     def said(self):
@@ -141,6 +146,13 @@ class Desktop:
     def window_facts(self, pid):
         """What the desktop knows of the program's window: its desktop entry and title."""
         raise NotImplementedError
+
+
+def signal_group(group, number):
+    try:
+        os.killpg(group, number)
+    except ProcessLookupError:
+        pass
 
 
 def without_display(environment):
@@ -183,10 +195,14 @@ def xwayland_of(compositor):
         files = [os.path.join(RUNTIME, name) for name in os.listdir(RUNTIME)
                  if name.startswith((".mutter-Xwaylandauth.", "xauth_"))]
         for candidate in named + files + [""]:
-            if subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
-                              capture_output=True, env=dict(
-                                  os.environ, XAUTHORITY=candidate or "/nonexistent")).returncode == 0:
-                return [candidate]
+            try:
+                if subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                  capture_output=True, timeout=5, env=dict(
+                                      os.environ, XAUTHORITY=candidate or "/nonexistent")
+                                  ).returncode == 0:
+                    return [candidate]
+            except subprocess.TimeoutExpired:  # an XWayland that does not answer (yet)
+                continue
         return None
 
     number = wait_for(display, "the compositor's XWayland", 30)
