@@ -176,16 +176,18 @@ def xwayland_of(compositor):
                 yield int(entry), words
 
     def display():
+        """The lowest display of those: Mutter takes a second one for its own services."""
         ours = {compositor} | {pid for pid, _ in children()}
+        numbers = []
         for lock in os.listdir("/tmp"):
             if re.fullmatch(r"\.X\d+-lock", lock):
                 try:
                     with open(os.path.join("/tmp", lock)) as file:
                         if int(file.read().strip()) in ours:
-                            return ":" + lock[2:-5]
+                            numbers.append(int(lock[2:-5]))
                 except (OSError, ValueError):
                     continue
-        return None
+        return f":{min(numbers)}" if numbers else None
 
     def authority(display):
         """The first authority the server lets the program in with: XWayland's own, the
