@@ -90,7 +90,7 @@ class Desktop:
         process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                     f"{size}x24", "-nolisten", "tcp", "-noreset"],
                                    pass_fds=(write_end,), stdout=self.log,
-                                   stderr=subprocess.STDOUT)
+                                   stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(process)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -114,7 +114,7 @@ class Desktop:
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
-            group = os.getpgid(process.pid) if process.poll() is None else process.pid
+            group = process.pid  # each leads a group of its own (start_new_session)
             signal_group(group, signal.SIGTERM)
             try:
                 process.wait(timeout=10)
