@@ -49,6 +49,7 @@ def on_the_desktop(desktop, prefix, app_id, screenshots):
               f"{desktop.name} knows the window by {facts!r}, not as {app_id!r}")
         check(facts["title"].strip() == window.name.strip(),
               f"{desktop.name} titles the window {facts['title']!r}, the program {window.name!r}")
+        step(f"{desktop.name} knows it as {facts}")
 
     def screenshot():
         path = os.path.join(screenshots, f"{sys.argv[1]}.png")
@@ -87,6 +88,7 @@ def main():
     os.makedirs(screenshots, exist_ok=True)
     with tempfile.TemporaryDirectory() as folder:
         with DESKTOPS[which](folder, prefix) as desktop:
+            print(f"{desktop.name}: {desktop.package} {desktop.version()}", flush=True)
             status = run_tests(*on_the_desktop(desktop, prefix, app_id, screenshots))
             if status:
                 print(f"{desktop.name} said:\n{desktop.said()}", file=sys.stderr)

@@ -62,6 +62,7 @@ def own_name(bus_name):
 class Desktop:
     """A desktop started in a folder of its own; stopped, with all it started, on leaving."""
     name = ""
+    package = ""  # the Debian package of the desktop, whose version the test names
     wayland = False
 
     def __init__(self, folder, prefix, xwayland=False, dark=False):
@@ -123,6 +124,10 @@ class Desktop:
                 process.wait()
             signal_group(group, signal.SIGKILL)  # what the group left
         self.log.close()
+
+    def version(self):
+        return subprocess.run(["dpkg-query", "-W", "-f=${Version}", self.package],
+                              capture_output=True, text=True).stdout or "not installed"
 
     def said(self):
         """The desktop's own log, for a failure's report."""
@@ -235,6 +240,7 @@ class XTestKeys:
 
 class KWin(Desktop):
     """KWin's scripts tell what it knows of a window: loaded over D-Bus, they print to its log."""
+    package = "kwin-common"
 
     def plasma_session(self):
         """What a Plasma session tells the programs it starts: through it Qt takes Plasma's platform
@@ -388,6 +394,7 @@ class GnomeShell(Desktop):
     the XWayland Mutter starts. Its keys come from a remote desktop session of Mutter's, kept open
     for the run: the headless seat has no keyboard of its own, and Qt counts a window active only
     while the seat has one."""
+    package = "gnome-shell"
     APP_ID_SUFFIX = ".desktop"
 
     def start(self):
@@ -525,6 +532,7 @@ class Sway(Desktop):
     """sway, headless (wlroots' headless backend, drawn without a GPU). Its keys are wtype's, its
     screenshot grim's. The program's window floats, as a sway user makes a window of fixed design
     float (sway tiles every window that can be sized)."""
+    package = "sway"
     name = "sway"
 
     def start(self):
