@@ -240,14 +240,12 @@ class XTestKeys:
 
 class KWin(Desktop):
     """KWin's scripts tell what it knows of a window: loaded over D-Bus, they print to its log."""
-    package = "kwin-common"
+    package = "kwin-wayland"  # Debian 13 has no kwin-common
 
     def plasma_session(self):
         """What a Plasma session tells the programs it starts: through it Qt takes Plasma's platform
         theme (plasma-integration, where the release builds it for Qt 6), Breeze and KDE's colours."""
-        version = re.search(r"^(?:\d+:)?(\d+)\.", subprocess.run(
-            ["dpkg-query", "-W", "-f=${Version}", "kwin-common"], capture_output=True,
-            text=True).stdout)
+        version = re.search(r"^(?:\d+:)?(\d+)\.", self.version())
         return {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
                 "KDE_SESSION_VERSION": version.group(1) if version else "6"}
 
