@@ -16,7 +16,7 @@ import tempfile
 
 import pyatspi
 
-from atspi_driver import (ENVIRONMENT, Failure, Program, check, control, main_window, run_tests,
+from atspi_driver import (ENVIRONMENT, Program, check, control, main_window, run_tests,
                           step, text_of, wait_for)
 from desktops import DESKTOPS, without_display
 from screen_reader_test import the_whole_job

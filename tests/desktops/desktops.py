@@ -80,7 +80,8 @@ class Desktop:
     def start_process(self, command, **environment):
         # Each in a process group of its own, ended whole: GNOME Shell leaves a child of its own
         # behind when only it is ended.
-        process = subprocess.Popen(command, env=dict(os.environ, **environment),
+        # The desktop of the developer running the tests is none of the test's desktop's business.
+        process = subprocess.Popen(command, env=dict(without_display(os.environ), **environment),
                                    stdout=self.log, stderr=subprocess.STDOUT,
                                    stdin=subprocess.DEVNULL, start_new_session=True)
         self.processes.append(process)
@@ -357,7 +358,7 @@ class KWinWayland(XTestKeys, KWin):
                    str(SCREEN[1]), "--socket", self.socket, "--no-lockscreen",
                    "--no-global-shortcuts", "--no-kactivities"]
         self.start_process(command + (["--xwayland"] if self.xwayland else []),
-                           **self.installed, **without_display(KWIN_ENVIRONMENT))
+                           **self.installed, **KWIN_ENVIRONMENT)
         wait_for(lambda: os.path.exists(os.path.join(RUNTIME, self.socket))
                  and on_bus("org.kde.KWin"), "kwin_wayland to start", 30)
         if self.xwayland:
@@ -393,7 +394,6 @@ class GnomeShell(Desktop):
     for the run: the headless seat has no keyboard of its own, and Qt counts a window active only
     while the seat has one."""
     package = "gnome-shell"
-    APP_ID_SUFFIX = ".desktop"
 
     def start(self):
         self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if self.xwayland else "")
@@ -422,8 +422,7 @@ class GnomeShell(Desktop):
                    f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", self.socket]
         self.start_process(command + ([] if self.xwayland else ["--no-x11"]),
                            DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={system_bus}",
-                           **self.installed, **without_display(dict(
-                               session, XDG_CURRENT_DESKTOP="GNOME")))
+                           **self.installed, **without_display(session))
         wait_for(lambda: os.path.exists(os.path.join(RUNTIME, self.socket))
                  and on_bus("org.gnome.Shell") and on_bus("org.gnome.Mutter.RemoteDesktop"),
                  "GNOME Shell to start", 60)
@@ -544,7 +543,7 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
 """)
         self.start_process(["sway", "-c", config], WLR_BACKENDS="headless",
                            WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
-                           **self.installed, **without_display({}))
+                           **self.installed)
         wait_for(lambda: os.path.exists(told), "sway to start", 30)
         with open(told) as file:
             self.socket, self.swaysock = file.read().split()
