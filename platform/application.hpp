@@ -16,8 +16,9 @@ namespace platform {
 class TApplication {
  public:
   // Starts Qt with the program's command line, which takes --help and --version (answered without
-  // a display, then the program ends), Qt's own options, and nothing else. A program started with
-  // no arguments at all, not even its path, goes by its own name.
+  // a display, then the program ends), Qt's own options, and nothing else: an argument left over
+  // ends the program with one line on stderr, and status 2. A program started with no arguments at
+  // all, not even its path, goes by its own name.
   TApplication(int argc, char* argv[], const char* own_name, std::string_view version);
   ~TApplication();
   TApplication(const TApplication&) = delete;

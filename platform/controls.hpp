@@ -49,7 +49,6 @@ class TControl : public TObject {
 
   ~TControl() override;
 
-  String Name() const;
   int TabOrder() const { return tab_order_; }
   bool TabStop() const { return tab_stop_; }
 
@@ -78,10 +77,8 @@ class TStrings {
   TStrings(ListBoxWidget& list, int item_height) : list_(list), item_height_(item_height) {}
   // Appends a row at the end; raises no event.
   void Add(const String& text);
-  int Count() const;
   // The text of a row; an index outside the rows throws EStringListError.
   String operator[](int index) const;
-  int ItemHeight() const { return item_height_; }
 
  private:
   ListBoxWidget& list_;
@@ -93,8 +90,6 @@ class TListBox : public TControl {
  public:
   TListBox(TForm& owner, const ControlProperties& properties);
   TStrings& Items() { return items_; }
-  // The height of every row, in pixels.
-  int ItemHeight() const { return items_.ItemHeight(); }
 
   // The selected row's zero-based index, or -1 when none is.
   int ItemIndex() const;
@@ -134,7 +129,6 @@ class TBitBtn : public TControl {
 class TMonthCalendar : public TControl {
  public:
   TMonthCalendar(TForm& owner, const ControlProperties& properties);
-  TDate Date() const;
   // Selects the day and brings its month into view. A date outside the calendar's range throws
   // EDateTimeError and leaves the calendar as it was.
   void SetDate(TDate date);

@@ -55,66 +55,50 @@ std::vector<char*> ArgumentsOf(int argc, char* argv[], const char* own_name) {
 
 }  // namespace
 
-// The command line, as Qt programs have it: --help and --version, Qt's own options (-style,
-// -platform, ...), which Qt's application object takes, and nothing else.
+// The command line application.hpp describes.
 class CommandLine {
   Q_DECLARE_TR_FUNCTIONS(platform::CommandLine)
 
  public:
-  CommandLine();
+  CommandLine() {
+    parser_.addHelpOption();
+    parser_.addVersionOption();
+  }
 
-  // Whether the arguments can be answered before Qt opens a display, with Qt's core alone: they
-  // ask for help or the version, or hold a plain argument, and hold no option that only Qt's
-  // application object knows (-style, --help-all, ...).
-  bool AnswerableWithoutADisplay(const std::vector<char*>& arguments);
-  // Once the application object has taken its own options: --help, --help-all and --version print
-  // to stdout and end the program with status 0; anything else that is left ends it with one line
-  // on stderr, and status 2.
-  void Answer(QCoreApplication& application);
+  // Whether Qt's core alone can answer the arguments: they hold --help, --version or a plain
+  // argument, and no option only Qt's application object knows (-style, --help-all, ...).
+  bool AnswerableWithoutADisplay(const std::vector<char*>& arguments) {
+    QStringList words;
+    for (const char* argument : arguments) {
+      if (argument != nullptr) words << QString::fromLocal8Bit(argument);
+    }
+    return parser_.parse(words) && !parser_.isSet(QStringLiteral("help-all")) &&
+           (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version")) ||
+            !parser_.positionalArguments().isEmpty());
+  }
+
+  // Once the application object has taken its own options. As in GNU's tools, --help and
+  // --version are answered whatever else was given.
+  void Answer(QCoreApplication& application) {
+    if (!parser_.parse(QCoreApplication::arguments())) Refuse(parser_.errorText());
+    for (const QString& answered :
+         {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version")}) {
+      if (parser_.isSet(answered)) parser_.process(application);  // prints, ends the program
+    }
+    const QStringList arguments = parser_.positionalArguments();
+    if (!arguments.isEmpty()) Refuse(tr("Unexpected argument '%1'.").arg(arguments.constFirst()));
+  }
 
  private:
-  void RefuseArguments();
-  [[noreturn]] static void Refuse(const QString& why);
+  [[noreturn]] static void Refuse(const QString& why) {
+    const QString program = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s: %s %s\n", qUtf8Printable(program), qUtf8Printable(why),
+                 qUtf8Printable(tr("Try '%1 --help' for more information.").arg(program)));
+    std::exit(2);
+  }
 
   QCommandLineParser parser_;
 };
-
-CommandLine::CommandLine() {
-  parser_.addHelpOption();
-  parser_.addVersionOption();
-}
-
-bool CommandLine::AnswerableWithoutADisplay(const std::vector<char*>& arguments) {
-  QStringList words;
-  for (const char* argument : arguments) {
-    if (argument != nullptr) words << QString::fromLocal8Bit(argument);
-  }
-  return parser_.parse(words) && !parser_.isSet(QStringLiteral("help-all")) &&
-         (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version")) ||
-          !parser_.positionalArguments().isEmpty());
-}
-
-void CommandLine::Answer(QCoreApplication& application) {
-  if (!parser_.parse(QCoreApplication::arguments())) Refuse(parser_.errorText());
-  // As in GNU's tools, --help and --version are answered whatever else was given.
-  for (const QString& answered :
-       {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version")}) {
-    if (parser_.isSet(answered)) parser_.process(application);  // prints, ends the program
-  }
-  RefuseArguments();
-}
-
-void CommandLine::RefuseArguments() {
-  const QStringList arguments = parser_.positionalArguments();
-  if (!arguments.isEmpty()) Refuse(tr("Unexpected argument '%1'.").arg(arguments.constFirst()));
-}
-
-void CommandLine::Refuse(const QString& why) {
-  const QString program = QCoreApplication::applicationName();
-  std::fprintf(stderr, "%s: %s %s\n", qUtf8Printable(program), qUtf8Printable(why),
-               qUtf8Printable(tr("Try '%1 --help' for more information.").arg(program)));
-  std::exit(2);
-}
 
 struct TApplication::QtApplication {
   QtApplication(int argc, char* argv[], const char* own_name, const QString& version)

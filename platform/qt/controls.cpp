@@ -19,8 +19,7 @@ namespace platform {
 
 namespace {
 
-// A system colour is a role of the theme's palette, so that a theme switched while the program
-// runs reaches the text too; the window text is every widget's own foreground already.
+// The window text is every widget's own foreground already.
 void ApplyFontColor(QWidget& widget, TColor color) {
   if (const auto role = PaletteRoleOf(color)) {
     if (role != QPalette::WindowText) widget.setForegroundRole(*role);
@@ -29,7 +28,6 @@ void ApplyFontColor(QWidget& widget, TColor color) {
   KeepInkLegible(widget, ToQColor(color));
 }
 
-// A new widget of the class given, on the form's client area.
 template <class Widget>
 std::unique_ptr<TControl::Native> New(TForm& owner) {
   return std::make_unique<TControl::Native>(
@@ -50,7 +48,6 @@ TControl::TControl(TForm& owner, std::unique_ptr<Native> native,
   widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   widget->setFont(ToQFont(properties.Font));
   ApplyFontColor(*widget, properties.Font.Color);
-  // Qt names a button or a label by its caption for screen readers (the "&" left out).
   if (!properties.AccessibleName.empty()) {
     widget->setAccessibleName(ToQString(properties.AccessibleName));
   }
@@ -58,10 +55,6 @@ TControl::TControl(TForm& owner, std::unique_ptr<Native> native,
 }
 
 TControl::~TControl() = default;
-
-String TControl::Name() const {
-  return native_->widget->objectName().toStdString();
-}
 
 void TControl::SetVisible(bool visible) {
   native_->widget->setVisible(visible);
@@ -79,10 +72,6 @@ void TStrings::Add(const String& text) {
   auto* item = new QListWidgetItem(ToQString(text));
   if (item_height_ > 0) item->setSizeHint(QSize(0, item_height_));
   list_.addItem(item);
-}
-
-int TStrings::Count() const {
-  return list_.count();
 }
 
 String TStrings::operator[](int index) const {
@@ -130,13 +119,12 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
   button->setAutoDefault(true);
   const bool closes = properties.Kind == bkClose;
   if (closes) {
-    // The style's close picture, in the button's text colour where it does not read on the button.
     OnEveryPalette(*button, [button] {
       const QPalette& colours = button->palette();
-      button->setIcon(LegiblePicture(StylesPicture(*button, QStyle::SP_DialogCloseButton),
-                                     button->iconSize(), button->devicePixelRatioF(),
-                                     colours.color(button->backgroundRole()),
-                                     colours.color(button->foregroundRole())));
+      button->setIcon(QIcon());  // the style's own picture again, for the new ground
+      KeepPictureLegible(*button, QStyle::SP_DialogCloseButton,
+                         colours.color(button->backgroundRole()),
+                         colours.color(button->foregroundRole()));
     });
   }
   QObject::connect(button, &QPushButton::clicked, button, [this, closes] {
@@ -152,10 +140,6 @@ TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties
   QWidget* box = WidgetOf(*this);
   calendar_->setAccessibleName(box->accessibleName());
   box->setAccessibleName(QString());
-}
-
-TDate TMonthCalendar::Date() const {
-  return FromQDate(calendar_->selectedDate());
 }
 
 void TMonthCalendar::SetDate(TDate date) {

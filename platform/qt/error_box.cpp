@@ -97,9 +97,8 @@ QString WithinLines(const QString& text, const QFont& font, int room) {
 }
 
 // The text as the box shows it. What stands between the first and the last single quote is the
-// quoted text, which the messages take from the user: at most kMostQuotedLines lines of it, and
-// isolated (U+2068 ... U+2069), so that no letter of a right-to-left script in it turns the
-// sentence around it.
+// quoted text, which the messages take from the user: it is isolated (U+2068 ... U+2069), so that
+// no letter of a right-to-left script in it turns the sentence around it.
 QString ShownInTheBox(const QString& message, const QFont& font) {
   const QFontMetrics metrics(font);
   const int room = metrics.averageCharWidth() * kWidestWord;

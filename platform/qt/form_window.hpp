@@ -20,7 +20,7 @@ class FormWindow : public QScrollArea {
   // The widget the controls sit on; it keeps them at the top left whatever the window's size.
   QWidget* Client() const { return widget(); }
 
-  // The colour the controls stand on; a system colour follows the theme (PaletteRoleOf).
+  // The colour the controls stand on.
   void SetBackground(TColor color);
 
   // The designed size of the whole window, frame included: it gives the client area.

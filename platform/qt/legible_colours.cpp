@@ -4,9 +4,8 @@
 
 #include <QAbstractButton>
 #include <QCommonStyle>
-#include <QPainter>
-
 #include <QEvent>
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -80,25 +79,7 @@ class PaletteFollower : public QObject {
   std::function<void()> apply_;
 };
 
-}  // namespace
-
-void OnEveryPalette(QWidget& widget, const std::function<void()>& apply) {
-  apply();
-  new PaletteFollower(widget, apply);  // the widget owns it
-}
-
-void KeepInkLegible(QWidget& widget, const QColor& designed) {
-  OnEveryPalette(widget, [&widget, designed] {
-    QPalette palette = widget.palette();
-    const QPalette::ColorRole ground = widget.window()->backgroundRole();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      palette.setColor(group, widget.foregroundRole(),
-                       LegibleInk(designed, palette.color(group, ground)));
-    }
-    if (palette != widget.palette()) widget.setPalette(palette);
-  });
-}
-
+// The style's picture; Qt's own where the style takes it from an icon theme that has none (Breeze).
 QIcon StylesPicture(const QWidget& widget, QStyle::StandardPixmap which) {
   const QIcon styles = widget.style()->standardIcon(which, nullptr, &widget);
   return styles.isNull() ? QCommonStyle().standardIcon(which) : styles;
@@ -119,6 +100,25 @@ QIcon LegiblePicture(const QIcon& styles, QSize size, qreal scale, const QColor&
   painter.fillRect(picture.rect(), ink);
   painter.end();
   return QIcon(picture);
+}
+
+}  // namespace
+
+void OnEveryPalette(QWidget& widget, const std::function<void()>& apply) {
+  apply();
+  new PaletteFollower(widget, apply);  // the widget owns it
+}
+
+void KeepInkLegible(QWidget& widget, const QColor& designed) {
+  OnEveryPalette(widget, [&widget, designed] {
+    QPalette palette = widget.palette();
+    const QPalette::ColorRole ground = widget.window()->backgroundRole();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, widget.foregroundRole(),
+                       LegibleInk(designed, palette.color(group, ground)));
+    }
+    if (palette != widget.palette()) widget.setPalette(palette);
+  });
 }
 
 void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,

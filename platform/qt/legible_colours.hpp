@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QColor>
-#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <functional>
@@ -25,19 +24,11 @@ void OnEveryPalette(QWidget& widget, const std::function<void()>& apply);
 // the inactive one), on every palette.
 void KeepInkLegible(QWidget& widget, const QColor& designed);
 
-// The picture the widget's style gives; where the style takes it from the desktop's icon theme and
-// that has none (Breeze), Qt's own.
-QIcon StylesPicture(const QWidget& widget, QStyle::StandardPixmap which);
-
-// A picture of the style's on its ground: the style's own where some of it reads at 3:1, as a mark
-// must; elsewhere its shape in the ink given, as desktops draw symbolic icons. Qt's own styles draw
-// the close picture as a black cross, which a dark button loses (1.8:1 in Adwaita-Dark), and
-// Qt 6.11 the calendar's month arrows as black triangles on its blue bar (2.95:1 in Fusion).
-QIcon LegiblePicture(const QIcon& styles, QSize size, qreal scale, const QColor& ground,
-                     const QColor& ink);
-
-// A button's picture (Qt's, or the style's where Qt gives none) made legible on its ground as
-// LegiblePicture makes it; set only where that changes it.
+// Keeps the button's picture (the style's where the button has none) where some of it reads on
+// the ground at 3:1, as a mark must; elsewhere draws its shape in the ink given, as desktops draw
+// symbolic icons. Qt's own styles draw the close picture as a black cross, which a dark button
+// loses (1.8:1 in Adwaita-Dark), and Qt 6.11 the calendar's month arrows as black triangles on its
+// blue bar (2.95:1 in Fusion).
 void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
                         const QColor& ground, const QColor& ink);
 

@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The Qt side of TMonthCalendar: Qt's month calendar as the program wants it (MonthCalendarView:
-// from 15 October 1582 to 31 December 9999, one day selected, today circled, Qt's short day names
-// where they fit their columns, single letters where not, whole names for screen readers; the
-// theme's colours kept legible), with a line under it that writes today's date, both on the
-// table's ground, in the bounds the form gives the control (MonthCalendarWidget).
+// The Qt side of TMonthCalendar: Qt's month calendar as the program wants it (MonthCalendarView),
+// and under it, on the same ground, a line that writes today's date (MonthCalendarWidget).
 #pragma once
 
 #include <QCalendarWidget>

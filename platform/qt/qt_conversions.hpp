@@ -31,11 +31,9 @@ inline TDate FromQDate(QDate date) {
                std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
-// The palette role that stands for one of the desktop's system colours, which follows the theme
-// as it changes; none for a plain colour.
+// The palette role of one of the desktop's system colours, so that a theme switched while the
+// program runs reaches it too; none for a plain colour, which ToQColor gives.
 std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color);
-
-// A plain colour; a system colour is a role of the palette instead (PaletteRoleOf).
 QColor ToQColor(TColor color);
 
 // The font with its pixel height; faces missing on Linux are substituted by the application.
