@@ -48,18 +48,6 @@ TEST(ErrorBox, ShowsTheMessageWithAFullStopAfterCharactersThatSortAfterIt) {
 
 constexpr const char* kNotAnInteger = "' is not a valid integer value";
 
-TEST(ErrorBox, ReadsLeftToRightWhateverScriptTheQuotedTextIsIn) {
-  for (const char* quoted : {"abc", "\u05E9\u05E0\u05D4",  // Hebrew
-                             "\u0633\u0646\u0629 2024",    // Arabic, then digits
-                             "\u200F2029"}) {              // a right-to-left mark
-    const std::string message = std::string(1, '\'').append(quoted).append(kNotAnInteger);
-    const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->text, QString::fromStdString(message + "."));  // no character added
-    EXPECT_TRUE(box->left_to_right) << message;
-  }
-}
-
 std::string Quoting(std::string_view quoted) {
   return std::string(1, '\'').append(quoted).append(kNotAnInteger);
 }
@@ -94,22 +82,27 @@ TEST(ErrorBox, AManyLinePasteTakesAFewLinesOnScreenAndIsReadWhole) {
   }
 }
 
-// Directional controls inside the quotes stay inside them: the sentence reads left to right.
-TEST(ErrorBox, NothingQuotedTurnsTheSentenceAround) {
+// Whatever script the quoted text is in, and whatever directional controls it holds, they stay
+// inside the quotes: the sentence reads left to right, and is read whole.
+TEST(ErrorBox, ReadsLeftToRightWhateverTheQuotedTextHolds) {
   const struct {
     const char* name;
     const char* quoted;
   } cases[] = {
+      {"Latin", "abc"},
+      {"Hebrew", "\u05E9\u05E0\u05D4"},
+      {"Arabic, then digits", "\u0633\u0646\u0629 2024"},
+      {"right-to-left mark", "\u200F2029"},
       {"right-to-left override", "\u202E2024"},
       {"right-to-left embedding", "\u202Babc 2024"},
       {"right-to-left isolate, never closed", "\u20672024 abc"},
       {"closing isolate, unmatched", "2024\u2069 abc"},
-      {"Hebrew", "\u05E9\u05E0\u05D4"},
   };
   for (const auto& [name, quoted] : cases) {
     const std::string message = Quoting(quoted);
     const std::optional<ErrorBox> box = BoxForHandlerThrowing([&] { throw Exception(message); });
     ASSERT_TRUE(box.has_value()) << name;
+    EXPECT_TRUE(box->left_to_right) << name;
     EXPECT_TRUE(box->reads_in_order) << name;
     EXPECT_EQ(box->text, QString::fromStdString(message + ".")) << name << ": read whole";
   }

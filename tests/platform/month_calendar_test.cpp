@@ -280,13 +280,10 @@ void PrintTo(const Theme& theme, std::ostream* out) {
 
 class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface<Theme> {
  protected:
-  void SetUp() override {
-    theme_before_ = QApplication::palette();
-    QApplication::setPalette(GetParam().palette());
-  }
+  void SetUp() override { theme_.emplace(GetParam().palette()); }
   void TearDown() override {
     MonthCalendar::TearDown();
-    QApplication::setPalette(theme_before_);
+    theme_.reset();
   }
 
   QImage Painted() const { return calendar_->grab().toImage(); }  // the calendar, in the shown form
@@ -318,16 +315,21 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
     return changed;
   }
 
-  QPalette theme_before_;
+  // Every cell of the table of days, day names first, reads as text must.
+  void ExpectEveryCellReads(const QImage& painted) const {
+    for (const QRect& cell : Cells()) {
+      EXPECT_GE(InkOn(painted, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
+          << "cell at " << cell.x() << "," << cell.y();
+    }
+  }
+
+  std::optional<ScopedPalette> theme_;
 };
 
 TEST_P(MonthCalendarIn, DaysNamesAndTodaysLineReadAtTextContrast) {
   Open(2025y / June / 15);
   const QImage image = Painted();
-  for (const QRect& cell : Cells()) {
-    EXPECT_GE(InkOn(image, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
-        << "cell at " << cell.x() << "," << cell.y();
-  }
+  ExpectEveryCellReads(image);
   const QLabel* line = ChildOf<QLabel>(calendar_, "TodayLine");
   EXPECT_GE(InkOn(image, line->geometry()).contrast, kReadsAsText);
 }
@@ -341,11 +343,7 @@ TEST_P(MonthCalendarIn, DaysReadAtTextContrastAfterTheThemeSwitchesWhileShown) {
   view_->setSelectedDate(QDate(2025, 6, 10));
   QApplication::setPalette(theme);
   QTest::qWait(20);  // the switch reaches the calendar, then it repaints
-  const QImage image = Painted();
-  for (const QRect& cell : Cells()) {
-    EXPECT_GE(InkOn(image, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
-        << "cell at " << cell.x() << "," << cell.y();
-  }
+  ExpectEveryCellReads(Painted());
 }
 
 TEST_P(MonthCalendarIn, TodaysCircleStandsOutOnAPlainCellAndOnTheSelectedOne) {

@@ -15,13 +15,45 @@ icon_sizes=$3
 designed_left=233 designed_top=117 designed_width=550 designed_height=323
 source "$(dirname "$0")/../lib/window_checks.sh"
 
+# Starts the program in the language given, with the arguments that follow, and waits until its
+# window is the active one; sets pid and window.
+open_window() {
+  local language=$1 what=$2
+  shift 2
+  LANG=$language.UTF-8 "$program" "$@" &
+  pid=$!
+  window=$(wait_for_window "$pid") || fail "$what: the program showed no window"
+  wait_until_active "$window" || fail "$what: the window is not the active window"
+}
+
+# The client area's corner on the screen and its size, "X,Y WxH", once it is as expected, or as it
+# is after two seconds.
+client_area_once() {
+  local placed
+  for _ in $(seq 40); do
+    placed=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4}
+      /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x "," y " " w "x" h}')
+    [ "$placed" = "$1" ] && break
+    sleep 0.05
+  done
+  echo "$placed"
+}
+
+# The client area expected at LEFT,TOP inside the window manager's frame, with the size given.
+expect_client_area() {
+  local left top expected placed
+  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+                           awk '{print $3, $4, $5, $6}')
+  expected="$(($1 + left)),$(($2 + top)) $3"
+  placed=$(client_area_once "$expected")
+  [ "$placed" = "$expected" ] || fail "$4: the client area is at $placed, expected $expected"
+}
+
 trap stop_virtual_desktop EXIT
 start_virtual_desktop
 mkdir -p "$screenshots"
 
-LANG=es_ES.UTF-8 "$program" &
-pid=$!
-window=$(wait_for_window "$pid") || fail "the program showed no window"
+open_window es_ES "the first start"
 [ -n "$(xdotool getwindowname "$window")" ] || fail "the window has no title"
 
 # Task bars and window lists read the icon from _NET_WM_ICON: the program's own, at every size it
@@ -33,21 +65,7 @@ wanted=$(tr ' ' '\n' <<<"$icon_sizes" | sort -nu | tr '\n' ' ')
 
 # The client area has the designed size, the window manager's frame around it, its corner where
 # designed.
-read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
-                         awk '{print $3, $4, $5, $6}')
-expected_size="${designed_width}x$designed_height"
-expected_corner="$((designed_left + left)),$((designed_top + top))"
-for _ in $(seq 40); do
-  geometry=$(xwininfo -id "$window")
-  size="$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$geometry")"
-  corner="$(awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}' <<<"$geometry")"
-  [ "$size" = "$expected_size" ] && [ "$corner" = "$expected_corner" ] && break
-  sleep 0.05
-done
-[ "$size" = "$expected_size" ] || fail "client area is $size, expected $expected_size"
-[ "$corner" = "$expected_corner" ] || fail "client area's corner is at $corner, expected $expected_corner"
-
-wait_until_active "$window" || fail "the window is not the active window"
+expect_client_area "$designed_left" "$designed_top" "${designed_width}x$designed_height" "as designed"
 sleep 0.3
 import -window root "$screenshots/window.png"
 
@@ -64,40 +82,19 @@ xdotool key --window "$window" alt+s
 expect_clean_exit "$pid" "Alt+S"
 
 # The window manager's close command (the close box, the window menu and Alt+F4 all send it) ends
-# the program too.
-LANG=es_ES.UTF-8 "$program" &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window on the second start"
-wait_until_active "$window" || fail "the window is not active on the second start"
-xdotool key alt+F4
-expect_clean_exit "$pid" "closing the window"
-
-# So does the desktop's Quit shortcut, Ctrl+Q, as Qt's X11 platform names it.
-LANG=es_ES.UTF-8 "$program" &
-pid=$!
-window=$(wait_for_window "$pid") || fail "no window on the third start"
-wait_until_active "$window" || fail "the window is not active on the third start"
-xdotool key ctrl+q
-expect_clean_exit "$pid" "Ctrl+Q"
+# the program too; so does the desktop's Quit shortcut, Ctrl+Q, as Qt's X11 platform names it.
+for key in alt+F4 ctrl+q; do
+  open_window es_ES "$key"
+  xdotool key "$key"
+  expect_clean_exit "$pid" "$key"
+done
 
 # Qt's window options place and size the window as in any Qt program: its client area at the
 # place asked for inside the frame, at the size asked for, the form scrolling inside it.
 for option in -geometry -qwindowgeometry; do
-  LANG=es_ES.UTF-8 "$program" "$option" 300x200+10+10 &
-  pid=$!
-  window=$(wait_for_window "$pid") || fail "no window with $option"
-  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
-                                    awk '{print $3, $4, $5, $6}')
-  for _ in $(seq 40); do
-    placed=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-      /Width:/ {w=$2} /Height:/ {h=$2} END {print x "," y " " w "x" h}')
-    [ "$placed" = "$((10 + left)),$((10 + top)) 300x200" ] && break
-    sleep 0.05
-  done
-  [ "$placed" = "$((10 + left)),$((10 + top)) 300x200" ] ||
-    fail "$option 300x200+10+10: the client area is at $placed"
+  open_window es_ES "$option" "$option" 300x200+10+10
+  expect_client_area 10 10 300x200 "$option 300x200+10+10"
   import -window root "$screenshots/window$option.png"
-  wait_until_active "$window" || fail "the window is not active with $option"
   xdotool key ctrl+q
   expect_clean_exit "$pid" "Ctrl+Q with $option"
 done
@@ -113,10 +110,7 @@ copied_from_focused_box() {
 # The whole job by keys in languages of each kind: day names short or single letters, right to left,
 # other digits. A screenshot of each, for a person to look at.
 for language in es_ES en_US de_DE fi_FI ru_RU ar_EG he_IL; do
-  LANG=$language.UTF-8 "$program" &
-  pid=$!
-  window=$(wait_for_window "$pid") || fail "$language: no window"
-  wait_until_active "$window" || fail "$language: the window is not active"
+  open_window "$language" "$language"
   xdotool type --window "$window" --delay 20 2027
   xdotool key --window "$window" Tab Tab space
   sleep 0.5

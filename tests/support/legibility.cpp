@@ -9,9 +9,8 @@
 #include <QToolButton>
 
 #include "children.hpp"
-#include "platform/qt/qt_conversions.hpp"
+#include "design.hpp"
 #include "themes.hpp"
-#include "ui/Unit1_form.hpp"
 
 std::vector<Reading> ReadEveryText(QWidget* window) {
   const QImage image = window->grab().toImage();
@@ -21,9 +20,9 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
     readings.push_back(
         {what, InkOn(image, area.adjusted(inset, inset, -inset, -inset)).contrast, wanted});
   };
-  for (const auto& control : Form1Definition().Controls) {
-    const std::string name(control.Properties.Name);
-    const QWidget* widget = ChildOf<QWidget>(window, name.c_str());
+  for (const design::Control& control : design::kControls) {
+    const std::string name(control.name);
+    const QWidget* widget = ChildOf<QWidget>(window, control.name);
     if (name == "MonthCalendar1") {
       read("the line of today", ChildOf<QLabel>(widget, "TodayLine"), 0, kReadsAsText);
       for (const char* button : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
@@ -35,10 +34,9 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
       continue;  // the table of days: MonthCalendarIn.* measures it
     }
     double wanted = kReadsAsText;
-    if (control.Properties.Font.Color != platform::clWindowText) {
-      const QColor designed = platform::ToQColor(control.Properties.Font.Color);
-      if (widget->palette().color(widget->foregroundRole()) == designed) wanted = kReadsAsMark;
-    }
+    // The designed colour where it reads as bold text must; a shade of it elsewhere.
+    if (control.red && widget->palette().color(widget->foregroundRole()) == design::kRed)
+      wanted = kReadsAsMark;
     read(name, widget, qobject_cast<const QLabel*>(widget) != nullptr ? 0 : 3, wanted);
   }
   return readings;

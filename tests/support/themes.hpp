@@ -9,8 +9,9 @@
 #include <QPalette>
 #include <QRect>
 
-// What text needs at least; bold text and marks need less.
+// What text needs at least, and the guidelines' enhanced level; bold text and marks need less.
 inline constexpr double kReadsAsText = 4.5;
+inline constexpr double kReadsEnhanced = 7.0;
 inline constexpr double kReadsAsMark = 3.0;
 
 // From 1 (the same colour) to 21 (black on white).

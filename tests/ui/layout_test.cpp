@@ -14,8 +14,10 @@
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "children.hpp"
 #include "design.hpp"
@@ -62,8 +64,8 @@ TEST_F(MainWindow, EveryControlSitsWhereDesignedWithItsFontAndNames) {
     EXPECT_EQ(control->font().pixelSize(), designed.font_pixels);
     EXPECT_EQ(control->font().bold(), designed.bold);
     EXPECT_EQ(QFontInfo(control->font()).family(), "Liberation Sans");
-    const QColor text = designed.colour == 0 ? QApplication::palette().color(QPalette::WindowText)
-                                             : QColor::fromRgba(designed.colour);
+    const QColor text =
+        designed.red ? design::kRed : QApplication::palette().color(QPalette::WindowText);
     EXPECT_EQ(control->palette().color(control->foregroundRole()), text);
     const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(qt_widget);
     ASSERT_NE(accessible, nullptr);
@@ -168,7 +170,6 @@ TEST_F(MainWindow, CalendarFollowsTheRegionalSettingsAndShowsToday) {
   EXPECT_EQ(Calendar()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
 }
 
-// The Tab order, from wherever the focus is, as the names of the controls it visits.
 // The controls Tab goes through, from the year list round to it again.
 QStringList TabRound() {
   QStringList visited;
@@ -179,25 +180,29 @@ QStringList TabRound() {
   return visited;
 }
 
+// The design's Tab stops that are shown, in their order, from the one after the year list round
+// to it.
+QStringList DesignedTabRound(const QString& hidden) {
+  std::vector<const design::Control*> stops;
+  for (const design::Control& control : design::kControls) {
+    if (control.tab_stop && control.name != hidden) stops.push_back(&control);
+  }
+  std::ranges::sort(stops, {}, &design::Control::tab_order);
+  QStringList round;
+  for (const design::Control* stop : stops)
+    round << stop->name;
+  std::ranges::rotate(round, round.begin() + round.indexOf("ListBox1") + 1);
+  return round;
+}
+
 // The focus starts in the year list; Tab never enters the calendar, and reaches CALCULAR only while
 // it shows.
 TEST_F(MainWindow, TabGoesThroughTheShownControlsInTheirDesignedOrder) {
-  const struct {
-    const char* when;
-    std::function<void()> before;
-    QStringList order;
-  } cases[] = {
-      {"at start", [] {}, {"EdAnn", "EdMes", "EdDia", "BtSalir", "ListBox1"}},
-      {"once a year is chosen",
-       [this] { ClickYear("2024"); },
-       {"EdAnn", "BtCal", "EdMes", "EdDia", "BtSalir", "ListBox1"}},
-  };
   ASSERT_EQ(QApplication::focusWidget(), YearList()) << "where the focus starts";
-  for (const auto& [when, before, order] : cases) {
-    before();
-    YearList()->setFocus();
-    EXPECT_EQ(TabRound(), order) << when;
-  }
+  EXPECT_EQ(TabRound(), DesignedTabRound("BtCal")) << "at start";
+  ClickYear("2024");
+  YearList()->setFocus();
+  EXPECT_EQ(TabRound(), DesignedTabRound({})) << "once a year is chosen";
 }
 
 // A click on the window where CALCULAR stands, as a user makes it: Qt gives it to whatever the

@@ -16,7 +16,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "children.hpp"
 #include "legibility.hpp"
@@ -122,6 +124,33 @@ bool PictureReads(const QIcon& picture, QSize size, const QColor& ground) {
   return false;
 }
 
+// How the digits of Qt's table of days read as drawn, at their weakest: the days of the months
+// before and after the one shown, and the selected day.
+struct DrawnDays {
+  double around = 21;
+  double selected = 21;
+};
+DrawnDays ReadDrawnDays(const QCalendarWidget& calendar) {
+  auto* days = ChildOf<QTableView>(&calendar);
+  const QImage image = days->viewport()->grab().toImage();
+  const int rows = days->model()->rowCount();
+  DrawnDays drawn;
+  for (int row = 1; row < rows; ++row) {
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+      const QModelIndex cell = days->model()->index(row, column);
+      const int day = cell.data().toInt();
+      const QRect area = days->visualRect(cell).adjusted(1, 1, -1, -1);
+      if (!image.rect().contains(area)) continue;  // a week the table cuts: its own test's fault
+      const double contrast = InkOn(image, area).contrast;
+      if ((row == 1 && day > 7) || (row >= rows - 2 && day < 15))
+        drawn.around = std::min(drawn.around, contrast);
+      if (days->selectionModel()->isSelected(cell))
+        drawn.selected = std::min(drawn.selected, contrast);
+    }
+  }
+  return drawn;
+}
+
 bool SamePicture(const QIcon& a, const QIcon& b, QSize size) {
   return a.pixmap(size).toImage() == b.pixmap(size).toImage();
 }
@@ -134,10 +163,12 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
   QCalendarWidget plain(Window());
   plain.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   plain.setFont(Calendar()->font());
+  plain.setSelectedDate(QDate(2027, 3, 28));
   plain.setGeometry(QRect(QPoint(0, 0), Calendar()->size()));
   plain.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
   QTest::qWait(0);  // the tables are laid out
+  const DrawnDays drawn = ReadDrawnDays(plain);
   const QWidget* bar = ChildOf<QWidget>(&plain, "qt_calendar_navigationbar");
   const QWidget* our_bar = ChildOf<QWidget>(Calendar(), "qt_calendar_navigationbar");
   const QColor weekend = plain.weekdayTextFormat(Qt::Sunday).foreground().color();
@@ -152,21 +183,24 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
     const char* mend;
     bool fault;   // what Qt gives falls short
     bool active;  // the program's widget differs from what Qt gives
+    // What Qt gives reads so well that no mend may touch it; where not given, whatever does not
+    // fall short.
+    std::optional<bool> needless = std::nullopt;
   } mends[] = {
       {"the calendar's month and year in the highlighted text colour",
        Contrast(bar->palette().color(QPalette::WindowText),
                 our_bar->palette().color(our_bar->backgroundRole())) < kReadsAsText,
        our_bar->palette().color(QPalette::WindowText) !=
            bar->palette().color(QPalette::WindowText)},
-      // Text colours the calendar takes from a few fixed steps, aiming a step above text contrast
-      // (antialiased edges of small digits read lighter than their ink).
-      {"the days of the months around in a text colour that reads",
-       Contrast(qt.color(QPalette::Disabled, QPalette::Text), qt.color(QPalette::Base)) < 5.5,
+      // The calendar's small digits may be made stronger than text needs, never where Qt's
+      // already read at the guidelines' enhanced level.
+      {"the days of the months around in a text colour that reads", drawn.around < kReadsAsText,
        Calendar()->palette().color(QPalette::Disabled, QPalette::Text) !=
-           qt.color(QPalette::Disabled, QPalette::Text)},
-      {"the selected day's highlight deeper",
-       Contrast(qt.color(QPalette::HighlightedText), qt.color(QPalette::Highlight)) < 5.5,
-       Calendar()->palette().color(QPalette::Highlight) != qt.color(QPalette::Highlight)},
+           qt.color(QPalette::Disabled, QPalette::Text),
+       drawn.around >= kReadsEnhanced},
+      {"the selected day's highlight deeper", drawn.selected < kReadsAsText,
+       Calendar()->palette().color(QPalette::Highlight) != qt.color(QPalette::Highlight),
+       drawn.selected >= kReadsEnhanced},
       {"weekends written as the rest of the week",
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
        Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
@@ -185,9 +219,10 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
                 qt.color(QPalette::Inactive, QPalette::Base)) < kReadsAsText,
        YearList()->palette().isBrushSet(QPalette::Inactive, QPalette::Text)},
   };
-  for (const auto& [mend, fault, active] : mends) {
+  for (const auto& [mend, fault, active, needless] : mends) {
     std::printf("%s: %s: %s\n", GetParam(), mend, active ? "active" : "idle");
-    EXPECT_EQ(active, fault) << mend;
+    EXPECT_TRUE(active || !fault) << mend << ": Qt's falls short, and it was left";
+    EXPECT_FALSE(active && needless.value_or(!fault)) << mend << ": Qt's reads, and it was mended";
   }
   // Text larger than the weeks can hold at their text's height: the calendar grows by just that.
   QFont large = Control<QWidget>("MonthCalendar1")->font();
