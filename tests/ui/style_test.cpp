@@ -16,7 +16,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -105,11 +104,11 @@ TEST_P(MainWindowInStyle, EveryTextAndSalirsPictureRead) {
   QIcon::setThemeName(theme_before);
 }
 
-// The number of pixels the last week of a calendar's table reaches past what its table shows.
+// The number of pixels the weeks of a calendar's table take beyond what its table shows, however
+// far the table is scrolled to its selected day.
 int LastWeekCutBy(const QCalendarWidget& calendar) {
   const auto* days = ChildOf<QTableView>(&calendar);
-  const int last = days->model()->rowCount() - 1;
-  return days->rowViewportPosition(last) + days->rowHeight(last) - days->viewport()->height();
+  return days->verticalHeader()->length() - days->viewport()->height();
 }
 
 // Whether some of the picture reads at 3:1 on the ground, as a mark must.
@@ -124,33 +123,6 @@ bool PictureReads(const QIcon& picture, QSize size, const QColor& ground) {
   return false;
 }
 
-// How the digits of Qt's table of days read as drawn, at their weakest: the days of the months
-// before and after the one shown, and the selected day.
-struct DrawnDays {
-  double around = 21;
-  double selected = 21;
-};
-DrawnDays ReadDrawnDays(const QCalendarWidget& calendar) {
-  auto* days = ChildOf<QTableView>(&calendar);
-  const QImage image = days->viewport()->grab().toImage();
-  const int rows = days->model()->rowCount();
-  DrawnDays drawn;
-  for (int row = 1; row < rows; ++row) {
-    for (int column = 0; column < days->model()->columnCount(); ++column) {
-      const QModelIndex cell = days->model()->index(row, column);
-      const int day = cell.data().toInt();
-      const QRect area = days->visualRect(cell).adjusted(1, 1, -1, -1);
-      if (!image.rect().contains(area)) continue;  // a week the table cuts: its own test's fault
-      const double contrast = InkOn(image, area).contrast;
-      if ((row == 1 && day > 7) || (row >= rows - 2 && day < 15))
-        drawn.around = std::min(drawn.around, contrast);
-      if (days->selectionModel()->isSelected(cell))
-        drawn.selected = std::min(drawn.selected, contrast);
-    }
-  }
-  return drawn;
-}
-
 bool SamePicture(const QIcon& a, const QIcon& b, QSize size) {
   return a.pixmap(size).toImage() == b.pixmap(size).toImage();
 }
@@ -163,12 +135,10 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
   QCalendarWidget plain(Window());
   plain.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   plain.setFont(Calendar()->font());
-  plain.setSelectedDate(QDate(2027, 3, 28));
   plain.setGeometry(QRect(QPoint(0, 0), Calendar()->size()));
   plain.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
   QTest::qWait(0);  // the tables are laid out
-  const DrawnDays drawn = ReadDrawnDays(plain);
   const QWidget* bar = ChildOf<QWidget>(&plain, "qt_calendar_navigationbar");
   const QWidget* our_bar = ChildOf<QWidget>(Calendar(), "qt_calendar_navigationbar");
   const QColor weekend = plain.weekdayTextFormat(Qt::Sunday).foreground().color();
@@ -179,12 +149,16 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
   const QSize arrow_size = arrow(&plain)->iconSize();
   const QIcon close = Exit()->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, Exit());
   const QColor button = Exit()->palette().color(Exit()->backgroundRole());
+  const double around =
+      Contrast(qt.color(QPalette::Disabled, QPalette::Text), qt.color(QPalette::Base));
+  const double selected =
+      Contrast(qt.color(QPalette::HighlightedText), qt.color(QPalette::Highlight));
   const struct {
     const char* mend;
     bool fault;   // what Qt gives falls short
     bool active;  // the program's widget differs from what Qt gives
-    // What Qt gives reads so well that no mend may touch it; where not given, whatever does not
-    // fall short.
+    // What Qt gives reads so well that no mend may touch it; where not given, what does not fall
+    // short.
     std::optional<bool> needless = std::nullopt;
   } mends[] = {
       {"the calendar's month and year in the highlighted text colour",
@@ -193,14 +167,14 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
        our_bar->palette().color(QPalette::WindowText) !=
            bar->palette().color(QPalette::WindowText)},
       // The calendar's small digits may be made stronger than text needs, never where Qt's
-      // already read at the guidelines' enhanced level.
-      {"the days of the months around in a text colour that reads", drawn.around < kReadsAsText,
+      // colours already read at the guidelines' enhanced level.
+      {"the days of the months around in a text colour that reads", around < kReadsAsText,
        Calendar()->palette().color(QPalette::Disabled, QPalette::Text) !=
            qt.color(QPalette::Disabled, QPalette::Text),
-       drawn.around >= kReadsEnhanced},
-      {"the selected day's highlight deeper", drawn.selected < kReadsAsText,
+       around >= kReadsEnhanced},
+      {"the selected day's highlight deeper", selected < kReadsAsText,
        Calendar()->palette().color(QPalette::Highlight) != qt.color(QPalette::Highlight),
-       drawn.selected >= kReadsEnhanced},
+       selected >= kReadsEnhanced},
       {"weekends written as the rest of the week",
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
        Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
