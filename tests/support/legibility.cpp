@@ -6,19 +6,45 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 
 #include "children.hpp"
 #include "design.hpp"
 #include "themes.hpp"
 
+namespace {
+
+// Every cell of the calendar's table of days that shows whole: the days' names and the days.
+template <class Read>
+void ReadDays(const QTableView* days, const Read& read) {
+  if (days == nullptr) return;  // ChildOf has failed the test
+  const QAbstractItemModel* cells = days->model();
+  for (int row = 0; row < cells->rowCount(); ++row) {
+    for (int column = 0; column < cells->columnCount(); ++column) {
+      const QModelIndex cell = cells->index(row, column);
+      const QRect area = days->visualRect(cell);
+      if (!days->viewport()->rect().contains(area)) continue;
+      read("the day " + cell.data().toString().toStdString(), days->viewport(), area, 1,
+           kReadsAsText);
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<Reading> ReadEveryText(QWidget* window) {
   const QImage image = window->grab().toImage();
   std::vector<Reading> readings;
-  const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
-    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+  // What stands in an area of a widget, less a margin.
+  const auto read_in = [&](const std::string& what, const QWidget* widget, QRect area, int inset,
+                           double wanted) {
+    area.translate(widget->mapTo(window, QPoint(0, 0)));
     readings.push_back(
         {what, InkOn(image, area.adjusted(inset, inset, -inset, -inset)).contrast, wanted});
+  };
+  const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
+    read_in(what, widget, widget->rect(), inset, wanted);
   };
   for (const design::Control& control : design::kControls) {
     const std::string name(control.name);
@@ -31,7 +57,8 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
       for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
         read(arrow, ChildOf<QToolButton>(widget, arrow), 2, kReadsAsMark);
       }
-      continue;  // the table of days: MonthCalendarIn.* measures it
+      ReadDays(ChildOf<QTableView>(widget), read_in);
+      continue;
     }
     double wanted = kReadsAsText;
     // The designed colour where it reads as bold text must; a shade of it elsewhere.

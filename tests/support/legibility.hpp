@@ -15,8 +15,8 @@ struct Reading {
 };
 
 // Every text of the window: the controls' (inside their frames, where the text stands on the
-// control's own ground), the calendar's month and year and its month arrows on its bar, and its
-// line of today.
+// control's own ground), the calendar's month and year and its month arrows on its bar, every
+// day's name and day its table shows whole, and its line of today.
 std::vector<Reading> ReadEveryText(QWidget* window);
 
 // The picture on Salir, against the button's ground: a mark wants 3:1.
