@@ -133,6 +133,10 @@ bool ReadsAsText(const QColor& ink, const QColor& ground) {
   return ContrastRatio(ink, ground) >= kTextContrast;
 }
 
+bool DigitsRead(const QColor& ink, const QColor& ground) {
+  return ContrastRatio(ink, ground) >= kInkContrast;
+}
+
 QColor CircleInk(const QColor& cell) {
   const QColor dark_red(0xC0, 0x00, 0x00);
   const QColor light_red(0xFF, 0x80, 0x80);

@@ -126,12 +126,13 @@ void MonthCalendarView::changeEvent(QEvent* event) {
 void MonthCalendarView::KeepLegible() {
   const QPalette legible = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
   if (legible != palette()) setPalette(legible);
-  // Qt writes weekends in red, which reads on few grounds (4:1 on white, 3.5:1 on Adwaita-Dark):
-  // where it does not, they are written as the rest of the week.
+  // Qt writes weekends in red, which as small digits reads on no ground (4:1 on white, 4.1:1 as
+  // drawn on Plasma's Breeze Dark): weekends whose colour does not read are written as the rest of
+  // the week.
   for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
     const QBrush weekend = weekdayTextFormat(day).foreground();
     if (weekend.style() != Qt::NoBrush &&
-        !ReadsAsText(weekend.color(), palette().color(QPalette::Base)))
+        !DigitsRead(weekend.color(), palette().color(QPalette::Base)))
       setWeekdayTextFormat(day, QTextCharFormat());
   }
   // Qt writes the month and the year on its bar (the object name is Qt's, checked by a test) in

@@ -252,18 +252,35 @@ TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnHeads() == Heads::kShortNames; }, 1000));
 }
 
-// Qt's red weekends stay where they read (on black, 5.3:1), and are written as the rest of the
-// week where they do not (on white, 4:1).
-TEST_F(MonthCalendar, KeepsQtsRedWeekendsWhereTheyRead) {
+// Weekends keep a colour of their own only where their digits read in it: Qt's red reads at text
+// contrast as a colour on black (5.3:1), yet its small digits do not, nor on white (4:1); a dark
+// red on white (11:1) stays.
+TEST_F(MonthCalendar, KeepsWeekendColoursOnlyWhereTheirDigitsRead) {
   const ScopedPalette restored;
-  for (const auto& [base, red] :
-       {std::pair{QColor(Qt::black), true}, std::pair{QColor(Qt::white), false}}) {
+  const struct {
+    QColor base;
+    QColor weekend;
+    bool kept;
+  } cases[] = {
+      {Qt::black, Qt::red, false},  // Qt's own
+      {Qt::white, Qt::red, false},
+      {Qt::white, QColor(0x80, 0x00, 0x00), true},
+  };
+  int switches = 0;
+  for (const auto& [base, weekend, kept] : cases) {
+    Open(2025y / June / 15);
+    QTextCharFormat coloured;
+    coloured.setForeground(weekend);
+    view_->setWeekdayTextFormat(Qt::Sunday, coloured);
     QPalette theme = restored.Before();
     theme.setColor(QPalette::Base, base);
-    QApplication::setPalette(theme);
-    Open(2025y / June / 15);
-    EXPECT_EQ(view_->weekdayTextFormat(Qt::Sunday).foreground().style() != Qt::NoBrush, red)
-        << base.name().toStdString();
+    theme.setColor(QPalette::ToolTipBase, QColor::fromHsv(40 * ++switches, 255, 255));  // a switch
+    QApplication::setPalette(theme);  // the calendar looks at its weekends again, once it has it
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return view_->palette().color(QPalette::ToolTipBase) == theme.color(QPalette::ToolTipBase);
+    }));
+    EXPECT_EQ(view_->weekdayTextFormat(Qt::Sunday).foreground().style() != Qt::NoBrush, kept)
+        << base.name().toStdString() << " " << weekend.name().toStdString();
     form_.reset();
   }
 }

@@ -166,8 +166,8 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
                 our_bar->palette().color(our_bar->backgroundRole())) < kReadsAsText,
        our_bar->palette().color(QPalette::WindowText) !=
            bar->palette().color(QPalette::WindowText)},
-      // The calendar's small digits may be made stronger than text needs, never where Qt's
-      // colours already read at the guidelines' enhanced level.
+      // The calendar's small digits may be made stronger than text needs (here and for the
+      // weekends), never where Qt's colours already read at the guidelines' enhanced level.
       {"the days of the months around in a text colour that reads", around < kReadsAsText,
        Calendar()->palette().color(QPalette::Disabled, QPalette::Text) !=
            qt.color(QPalette::Disabled, QPalette::Text),
@@ -177,7 +177,8 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
        selected >= kReadsEnhanced},
       {"weekends written as the rest of the week",
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
-       Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush},
+       Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush,
+       Contrast(weekend, qt.color(QPalette::Base)) >= kReadsEnhanced},
       {"the weeks as high as their text", LastWeekCutBy(plain) > 0,
        ChildOf<QTableView>(Calendar())->verticalHeader()->minimumSectionSize() !=
            ChildOf<QTableView>(&plain)->verticalHeader()->minimumSectionSize()},
