@@ -23,6 +23,7 @@
 #include "calendar_form.hpp"
 #include "children.hpp"
 #include "drawn_texts.hpp"
+#include "legibility.hpp"
 #include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar.hpp"
@@ -305,19 +306,6 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
 
   QImage Painted() const { return calendar_->grab().toImage(); }  // the calendar, in the shown form
 
-  // Where each cell of Qt's table of days lies in the calendar, day names first.
-  std::vector<QRect> Cells() const {
-    auto* days = ChildOf<QTableView>(calendar_);
-    std::vector<QRect> cells;
-    for (int row = 0; row < days->model()->rowCount(); ++row) {
-      for (int column = 0; column < days->model()->columnCount(); ++column) {
-        const QRect cell = days->visualRect(days->model()->index(row, column));
-        cells.emplace_back(days->viewport()->mapTo(calendar_, cell.topLeft()), cell.size());
-      }
-    }
-    return cells;
-  }
-
   // The pixels that the circle around today changes: today moved off the month, and back.
   QRect TodayCircle(QImage& with, QImage& without) {
     with = Painted();
@@ -334,9 +322,9 @@ class MonthCalendarIn : public MonthCalendar, public testing::WithParamInterface
 
   // Every cell of the table of days, day names first, reads as text must.
   void ExpectEveryCellReads(const QImage& painted) const {
-    for (const QRect& cell : Cells()) {
-      EXPECT_GE(InkOn(painted, cell.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
-          << "cell at " << cell.x() << "," << cell.y();
+    for (const auto& [text, area] : ShownCells(ChildOf<QTableView>(calendar_), calendar_)) {
+      EXPECT_GE(InkOn(painted, area.adjusted(1, 1, -1, -1)).contrast, kReadsAsText)
+          << text.toStdString() << " at " << area.x() << "," << area.y();
     }
   }
 

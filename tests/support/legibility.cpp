@@ -13,38 +13,29 @@
 #include "design.hpp"
 #include "themes.hpp"
 
-namespace {
-
-// Every cell of the calendar's table of days that shows whole: the days' names and the days.
-template <class Read>
-void ReadDays(const QTableView* days, const Read& read) {
-  if (days == nullptr) return;  // ChildOf has failed the test
-  const QAbstractItemModel* cells = days->model();
-  for (int row = 0; row < cells->rowCount(); ++row) {
-    for (int column = 0; column < cells->columnCount(); ++column) {
-      const QModelIndex cell = cells->index(row, column);
+std::vector<ShownCell> ShownCells(const QTableView* days, const QWidget* into) {
+  std::vector<ShownCell> cells;
+  if (days == nullptr) return cells;  // ChildOf has failed the test
+  const QAbstractItemModel* model = days->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+      const QModelIndex cell = model->index(row, column);
       const QRect area = days->visualRect(cell);
       if (!days->viewport()->rect().contains(area)) continue;
-      read("the day " + cell.data().toString().toStdString(), days->viewport(), area, 1,
-           kReadsAsText);
+      cells.push_back({cell.data().toString(),
+                       QRect(days->viewport()->mapTo(into, area.topLeft()), area.size())});
     }
   }
+  return cells;
 }
-
-}  // namespace
 
 std::vector<Reading> ReadEveryText(QWidget* window) {
   const QImage image = window->grab().toImage();
   std::vector<Reading> readings;
-  // What stands in an area of a widget, less a margin.
-  const auto read_in = [&](const std::string& what, const QWidget* widget, QRect area, int inset,
-                           double wanted) {
-    area.translate(widget->mapTo(window, QPoint(0, 0)));
+  const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
     readings.push_back(
         {what, InkOn(image, area.adjusted(inset, inset, -inset, -inset)).contrast, wanted});
-  };
-  const auto read = [&](const std::string& what, const QWidget* widget, int inset, double wanted) {
-    read_in(what, widget, widget->rect(), inset, wanted);
   };
   for (const design::Control& control : design::kControls) {
     const std::string name(control.name);
@@ -57,7 +48,10 @@ std::vector<Reading> ReadEveryText(QWidget* window) {
       for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
         read(arrow, ChildOf<QToolButton>(widget, arrow), 2, kReadsAsMark);
       }
-      ReadDays(ChildOf<QTableView>(widget), read_in);
+      for (const ShownCell& cell : ShownCells(ChildOf<QTableView>(widget), window)) {
+        readings.push_back({"the day " + cell.text.toStdString(),
+                            InkOn(image, cell.area.adjusted(1, 1, -1, -1)).contrast, kReadsAsText});
+      }
       continue;
     }
     double wanted = kReadsAsText;

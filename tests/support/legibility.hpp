@@ -4,6 +4,10 @@
 // ground it stands on.
 #pragma once
 
+class QTableView;
+
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -18,6 +22,14 @@ struct Reading {
 // control's own ground), the calendar's month and year and its month arrows on its bar, every
 // day's name and day its table shows whole, and its line of today.
 std::vector<Reading> ReadEveryText(QWidget* window);
+
+// Each cell of a calendar's table of days that the table shows whole, day names first: what it
+// holds and where it lies in `into`.
+struct ShownCell {
+  QString text;
+  QRect area;
+};
+std::vector<ShownCell> ShownCells(const QTableView* days, const QWidget* into);
 
 // The picture on Salir, against the button's ground: a mark wants 3:1.
 Reading ReadSalirsPicture(QWidget* window);
