@@ -434,7 +434,7 @@ class GnomeShell(Desktop):
             wait_for(lambda: self.overview_active(), "GNOME Shell's overview", 10)
         except Failure:
             pass
-        wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 20)
+        wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 60)
         self.remote = wait_for(self.remote_desktop_session, "Mutter's remote desktop session", 40)
         # The session's keyboard joins the seat with its first key: a Shift, before any window.
         self.key("shift")
@@ -471,14 +471,16 @@ class GnomeShell(Desktop):
                     "org.gnome.Mutter.RemoteDesktop.Session", method, arguments)
 
     def overview_active(self):
-        """Whether the overview shows; None while the Shell does not answer yet (GNOME 48 takes its
-        name on the bus before it answers there)."""
+        """Whether the overview shows; None while the Shell does not answer yet: GNOME 48 takes its
+        name on the bus before it answers there, and GNOME 43 on a busy machine has kept a call
+        unanswered for more than 20 s while it starts."""
         try:
             return call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties",
                         "Get", GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive")),
-                        "(v)")[0]
+                        "(v)", timeout=2000)[0]
         except GLib.Error as error:
-            if "UnknownMethod" not in str(error) and "UnknownObject" not in str(error):
+            if not any(reason in str(error) for reason in ("UnknownMethod", "UnknownObject",
+                                                           "Timeout")):
                 raise
             return None
 
