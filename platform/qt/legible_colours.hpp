@@ -35,8 +35,7 @@ void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
 // Whether text in the ink reads on the ground at 4.5:1, as text must: where it does not, a colour
 // the style gives is mended.
 bool ReadsAsText(const QColor& ink, const QColor& ground);
-// Whether the calendar's small digits in the ink read on the ground: a step above text contrast, as
-// their antialiased edges read lighter than their ink.
+// Whether the calendar's small digits in the ink read on the ground: a step above text contrast.
 bool DigitsRead(const QColor& ink, const QColor& ground);
 // The red that circles today on a cell of the colour given.
 QColor CircleInk(const QColor& cell);

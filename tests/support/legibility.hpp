@@ -4,13 +4,13 @@
 // ground it stands on.
 #pragma once
 
-class QTableView;
-
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
+
+class QTableView;
 
 struct Reading {
   std::string what;
