@@ -116,6 +116,11 @@ QString ShownInTheBox(const QString& message, const QFont& font) {
 
 void ShowErrorBox(const QString& title, const QString& message, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  // A platform theme's own message dialog (Plasma's with Qt 6.11) would show the text unshaped,
+  // and leave this box on the accessibility bus, hidden, beside it.
+  box.setOption(QMessageBox::Option::DontUseNativeDialog);
+#endif
   box.setLayoutDirection(QLocale().textDirection());
   const QString text = ErrorBoxText(message);
   // Rich text, for the characters exactly as given, blanks kept, left to right as the English

@@ -8,8 +8,8 @@ std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color) {
   switch (color) {
     case clWindowText:
       return QPalette::WindowText;
-    case clBtnFace:
-      return QPalette::Button;
+    case clBtnFace:  // the face of dialogs and forms, which Qt paints every window in
+      return QPalette::Window;
     default:
       return std::nullopt;
   }

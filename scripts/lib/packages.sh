@@ -17,10 +17,10 @@ PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagic
 PASCUA_DEVELOPER_BUILD_PACKAGES=(libbenchmark-dev libx11-dev python3)
 
 # The desktops people use, for the tests that start each headless: KDE Plasma's KWin with its
-# decorations (Breeze), GNOME Shell, sway; XWayland; grim and wtype, sway's screenshots and keys;
-# the icon cache a package's installation updates.
+# decorations (Breeze, and its colour schemes), GNOME Shell, sway, each desktop's portal; XWayland;
+# grim and wtype, sway's screenshots and keys; the icon cache a package's installation updates.
 PASCUA_DESKTOPS_PACKAGES=(kwin-wayland kwin-x11 kwin-style-breeze xwayland gnome-shell sway grim wtype
-                          gtk-update-icon-cache)
+                          xdg-desktop-portal-gnome xdg-desktop-portal-kde gtk-update-icon-cache)
 
 # What the checks of the release build run (scripts/test release), beyond the build dependencies
 # and the lists above.
@@ -50,21 +50,32 @@ PASCUA_REPRODUCIBLE_TEST_PACKAGES=(dpkg-dev debhelper reprotest faketime)  # fak
 
 # The widget styles the window is checked in, beyond Qt's own, a package and its styles a line:
 # GNOME's Adwaita, and KDE's Breeze where the release builds it for Qt 6 (Debian 13 does; Debian
-# 12's is for Qt 5 alone). Read from the package lists, so after an update; sed reads all apt-cache
-# says (grep -q would stop early, and apt-cache, cut short, fail the pipe).
+# 12's is for Qt 5 alone). Read from the package lists, so after an update.
 style_packages() {
   echo adwaita-qt6 Adwaita Adwaita-Dark Adwaita-HighContrast
-  local depends
-  depends=$(apt-cache show --no-all-versions kde-style-breeze 2>/dev/null | sed -n 's/^Depends: //p')
-  [[ "$depends" != *libqt6widgets6* ]] || echo kde-style-breeze Breeze
+  depends_on kde-style-breeze libqt6widgets6 && echo kde-style-breeze Breeze
+  return 0
 }
 
-# Plasma's platform theme, where the release builds it for Qt 6 (Debian 13 does), with the SVG
-# plugin that draws Breeze's icons, and Breeze's colour schemes.
-plasma_look_packages() {
+# What a desktop user's machine has besides, beyond the desktops: what Qt 6's GUI library
+# recommends (Qt's GTK 3 platform theme, and from Debian 13 its SVG and Wayland plugins); Plasma's
+# and LXQt's platform themes where the release builds them for Qt 6 (Debian 13 does), with
+# Breeze's colour schemes; and Qt 5's Wayland platform where Plasma's portal is built on Qt 5
+# (Debian 12), which a Plasma session on Wayland brings.
+desktop_user_packages() {
+  apt-cache show --no-all-versions libqt6gui6 2>/dev/null | sed -n 's/^Recommends: //p' | tr -d ,
+  depends_on plasma-integration libqt6 && echo plasma-integration breeze
+  depends_on lxqt-qtplugin libqt6 && echo lxqt-qtplugin
+  depends_on xdg-desktop-portal-kde libqt5 && echo qtwayland5
+  return 0
+}
+
+# depends_on PACKAGE LIBRARY: whether the release's PACKAGE depends on a LIBRARY… package. sed
+# reads all apt-cache says (grep -q would stop early, and apt-cache, cut short, fail the pipe).
+depends_on() {
   local depends
-  depends=$(apt-cache show --no-all-versions plasma-integration 2>/dev/null | sed -n 's/^Depends: //p')
-  [[ "$depends" != *libqt6* ]] || echo plasma-integration qt6-svg-plugins breeze
+  depends=$(apt-cache show --no-all-versions "$1" 2>/dev/null | sed -n 's/^Depends: //p')
+  [[ "$depends" == *"$2"* ]]
 }
 
 # ensure_packages PACKAGE...: installs what is not installed yet (as root, or through sudo). Each
@@ -112,6 +123,8 @@ update_package_lists() {
 }
 
 # apt_get COMMAND ARGUMENT...: apt-get COMMAND, as root or through sudo, after updating the lists.
+# Recommended packages come as the machine's apt is set: a desktop's installs them, as apt does by
+# default, so the tests meet what its users have.
 apt_get() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
@@ -120,8 +133,8 @@ apt_get() {
   local log
   log=$(mktemp "${TMPDIR:-/tmp}/pascua-apt.XXXXXX.log")
   if ! { update_package_lists "${sudo[@]}" &&
-         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq --no-install-recommends \
-           -o DPkg::Lock::Timeout=300 "${@:2}"; } >"$log" 2>&1; then
+         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq -o DPkg::Lock::Timeout=300 \
+ "${@:2}"; } >"$log" 2>&1; then
     echo "Could not install the packages (see $log). Install them with:" >&2
     echo "  sudo apt-get $*" >&2
     return 1
@@ -132,7 +145,7 @@ apt_get() {
 # ensure_packages_for GROUP...: what the checks of scripts/test's groups need (release, sources, fuzz,
 # reproducible, asan).
 ensure_packages_for() {
-  local group packages=() plasma=()
+  local group packages=()
   ensure_build_dependencies tests
   for group in "$@"; do
     case "$group" in
@@ -145,8 +158,8 @@ ensure_packages_for() {
         export PASCUA_STYLES_INSTALLED
         ;;&
       desktops)
-        read -r -a plasma < <(plasma_look_packages) || true
-        packages+=("${PASCUA_DESKTOPS_PACKAGES[@]}" "${plasma[@]}")
+        mapfile -t -O "${#packages[@]}" packages < <(desktop_user_packages | tr ' ' '\n' | sed '/^$/d')
+        packages+=("${PASCUA_DESKTOPS_PACKAGES[@]}")
         ;;
       sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;
       fuzz) packages+=("${PASCUA_FUZZ_TEST_PACKAGES[@]}") ;;

@@ -73,11 +73,15 @@ def press(node, action="Press"):
     actions.doAction(names.index(action))
 
 
+def applications(desktop, pid):
+    """What the process put on the bus: Qt's application, and where Qt loaded GTK (its platform
+    theme under GNOME and Xfce), GTK's own, which holds no window."""
+    return [app for app in desktop if app is not None and app.get_process_id() == pid]
+
+
 def application(desktop, pid):
-    for app in desktop:
-        if app is not None and app.name == "pascua" and app.get_process_id() == pid:
-            return app
-    return None
+    """The process's application that holds its window."""
+    return next((app for app in applications(desktop, pid) if main_window(app)), None)
 
 
 def main_window(app):
@@ -122,7 +126,7 @@ class Program:
 
     def app(self):
         return wait_for(lambda: application(self.desktop, self.pid),
-                        "the program on the accessibility bus")
+                        "the program's window on the accessibility bus")
 
     def wait(self, timeout):
         deadline = time.monotonic() + timeout
@@ -154,9 +158,12 @@ def spawn_without_arguments(path, environment):
 
 
 def close_error_box(app):
-    """Reads the error box captioned «Pascua», presses its one button; gives the text and the
-    button's name."""
+    """Reads the error box captioned «Pascua», the one alert the process shows, presses its one
+    button; gives the text and the button's name."""
     alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "Pascua"), "an error box captioned «Pascua»")
+    alerts = [node for other in applications(pyatspi.Registry.getDesktop(0), app.get_process_id())
+              for node in walk(other) if node.getRole() == pyatspi.ROLE_ALERT and showing(node)]
+    check(len(alerts) == 1, f"the program shows {len(alerts)} alerts: {[a.name for a in alerts]}")
     label = wait_for(lambda: next((n for n in alert if n.getRole() == pyatspi.ROLE_LABEL), None),
                      "the error box's text")
     message = label.name

@@ -117,9 +117,6 @@ def the_whole_job(program, at_start=lambda window: None, with_result=lambda: Non
         wait_for(lambda: text_of(year_box) == "abc", "abc in the year box")
         press(calcular)
         message, button = close_error_box(app)
-        # Under Plasma's look on forky (Qt 6.11, plasma-integration 6) the box's text reaches the
-        # bus as drawn, with the invisible marks that keep the quoted text apart (U+2068, U+2069).
-        message = message.translate({0x2068: None, 0x2069: None})
         check(message == "'abc' is not a valid integer value.", f"the error box says {message!r}")
         check(button == "Aceptar", f"the error box's button on a Spanish desktop is {button!r}")
         check(year_list.childCount == len(rows), "the year list changed after the error")

@@ -6,11 +6,13 @@
 On the desktop named, the window comes up active with the designed client area and no scroll bar
 of the form's own; the desktop names it by the installed desktop entry; the whole job is done over
 the accessibility bus (a screenshot of the result taken through the desktop's own means), and again
-by the desktop's own keys. Run by desktop_test.sh, inside a D-Bus session of its own:
-    desktop_test.py DESKTOP PREFIX APP_ID SCREENSHOT_FOLDER
+by the desktop's own keys. In a desktop's look, the window tests given measure the window there.
+Run by desktop_test.sh, inside a D-Bus session of its own:
+    desktop_test.py DESKTOP PREFIX APP_ID SCREENSHOT_FOLDER [WINDOW_TESTS]
 """
 import configparser
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -18,7 +20,7 @@ import pyatspi
 
 from atspi_driver import (ENVIRONMENT, Program, check, control, main_window, run_tests,
                           step, text_of, wait_for)
-from desktops import DESKTOPS, without_display
+from desktops import DESKTOPS, Look, Skip, without_display
 from screen_reader_test import the_whole_job
 
 
@@ -27,7 +29,7 @@ def active(window):
     return window.getState().contains(pyatspi.STATE_ACTIVE)
 
 
-def on_the_desktop(desktop, prefix, app_id, screenshots):
+def on_the_desktop(desktop, prefix, app_id, screenshots, window_tests):
     program = os.path.join(prefix, "bin", "pascua")
     environment = dict(without_display(ENVIRONMENT), **desktop.program_environment())
     entry = configparser.ConfigParser(interpolation=None)
@@ -40,16 +42,19 @@ def on_the_desktop(desktop, prefix, app_id, screenshots):
         step(f"the window is active, and {desktop.name} knows it by the installed desktop entry"
              f" («{name}», with its icon)")
         wait_for(lambda: active(window), "the window to be active")
-        facts = wait_for(lambda: (lambda f: f if f.get("active") else None)(
+        facts = wait_for(lambda: (lambda f: f if f.get("active", True) else None)(
             desktop.window_facts(window.get_process_id())),
                          f"{desktop.name} to count the window active")
-        # An X11 window names its desktop entry, or is matched to it by its class, as the entry
-        # says (StartupWMClass).
-        check(facts["desktopFile"] == app_id or facts.get("resourceClass") == wm_class,
+        # A window names its desktop entry, or is matched to it by its X11 class, as the entry
+        # says (StartupWMClass); GNOME Shell's dash names the entry it matched.
+        check(facts.get("desktopFile") == app_id or facts.get("resourceClass") == wm_class
+              or name in facts.get("apps", []),
               f"{desktop.name} knows the window by {facts!r}, not as {app_id!r}")
-        check(facts["title"].strip() == window.name.strip(),
-              f"{desktop.name} titles the window {facts['title']!r}, the program {window.name!r}")
+        if "title" in facts:
+            check(facts["title"].strip() == window.name.strip(),
+                  f"{desktop.name} titles the window {facts['title']!r}, the program {window.name!r}")
         step(f"{desktop.name} knows it as {facts}")
+        wait_for(lambda: active(window), "the window to be active again")
 
     def screenshot():
         path = os.path.join(screenshots, f"{sys.argv[1]}.png")
@@ -80,19 +85,33 @@ def on_the_desktop(desktop, prefix, app_id, screenshots):
             status = process.wait(timeout=10)
             check(status == 0, f"Alt+S ended the program with exit code {status}")
 
-    return the_whole_job_over_the_accessibility_bus, the_whole_job_by_keys
+    def the_look_measured(_):
+        """The window tests of a desktop's look, in it: the plugin of its platform theme loaded,
+        every text legible, every empty box found as well as a plain line edit's."""
+        status = subprocess.run([window_tests, "--gtest_filter=MainWindow.*InTheLookTheDesktopGave*"],
+                                env=dict(environment, PASCUA_SCREENSHOTS=screenshots)).returncode
+        check(status == 0, f"the window tests failed in {desktop.name}")
+
+    tests = [the_whole_job_over_the_accessibility_bus, the_whole_job_by_keys]
+    return tests + ([the_look_measured] if isinstance(desktop, Look) and window_tests else [])
 
 
 def main():
     which, prefix, app_id, screenshots = sys.argv[1:5]
+    window_tests = sys.argv[5] if len(sys.argv) > 5 else None
     os.makedirs(screenshots, exist_ok=True)
     with tempfile.TemporaryDirectory() as folder:
-        with DESKTOPS[which](folder, prefix) as desktop:
-            print(f"{desktop.name}: {desktop.package} {desktop.version()}", flush=True)
-            status = run_tests(*on_the_desktop(desktop, prefix, app_id, screenshots))
-            if status:
-                print(f"{desktop.name} said:\n{desktop.said()}", file=sys.stderr)
-            return status
+        try:
+            with DESKTOPS[which](folder, prefix) as desktop:
+                print(f"{desktop.name}: {desktop.package} {desktop.version()}", flush=True)
+                status = run_tests(*on_the_desktop(desktop, prefix, app_id, screenshots,
+                                                   window_tests))
+                if status:
+                    print(f"{desktop.name} said:\n{desktop.said()}", file=sys.stderr)
+                return status
+        except Skip as reason:
+            print(f"SKIPPED: {reason}")
+            return 77
 
 
 if __name__ == "__main__":

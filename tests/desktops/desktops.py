@@ -8,6 +8,7 @@ and tells what it knows of the program's window.
 Run inside a D-Bus session of the test's own, with a private XDG_RUNTIME_DIR (desktop_test.sh).
 """
 import ctypes
+import glob
 import json
 import os
 import re
@@ -20,7 +21,9 @@ import time
 
 from gi.repository import Gio, GLib
 
-from atspi_driver import Failure, wait_for
+import pyatspi
+
+from atspi_driver import Failure, showing, wait_for, walk
 
 RUNTIME = os.environ["XDG_RUNTIME_DIR"]
 SCREEN = (1366, 768)
@@ -59,10 +62,15 @@ def own_name(bus_name):
         raise Failure(f"could not own {bus_name} on the session bus ({reply})")
 
 
+class Skip(Exception):
+    """The desktop or look is not one this release gives; the reason says why."""
+
+
 class Desktop:
     """A desktop started in a folder of its own; stopped, with all it started, on leaving."""
     name = ""
     package = ""  # the Debian package of the desktop, whose version the test names
+    portal = None  # the bus name of the desktop's own portal backend
     wayland = False
 
     def __init__(self, folder, prefix, xwayland=False, dark=False):
@@ -104,6 +112,11 @@ class Desktop:
     def __enter__(self):
         try:
             self.start()
+            if self.portal:
+                self.start_portal()
+        except Skip:
+            self.__exit__()
+            raise
         except BaseException:
             print(f"{self.name} did not start; it said:\n{self.said()}")
             self.__exit__()
@@ -113,6 +126,13 @@ class Desktop:
     def start(self):
         """Starts the desktop, and waits until it is ready for the program."""
         raise NotImplementedError
+
+    def start_portal(self):
+        """The desktop portal, as a session starts it for the first program that asks, with the
+        desktop's own backend behind it: the portal starts the backends of what it is asked."""
+        wait_for(lambda: portal_setting("org.freedesktop.appearance", "color-scheme") is not None,
+                 "the desktop portal to answer", 30)
+        wait_for(lambda: on_bus(self.portal), f"the portal's backend {self.portal}", 30)
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
@@ -152,6 +172,25 @@ class Desktop:
     def window_facts(self, pid):
         """What the desktop knows of the program's window: its desktop entry and title."""
         raise NotImplementedError
+
+
+def portal_setting(namespace, key):
+    """A setting as the desktop portal gives it to programs; None while it does not answer."""
+    try:
+        return call("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                    "org.freedesktop.portal.Settings", "Read",
+                    GLib.Variant("(ss)", (namespace, key)), "(v)", timeout=10000)[0]
+    except GLib.Error as error:
+        if "NotFound" in str(error) or "UnknownMethod" in str(error):
+            return "not set"
+        print(f"the portal: {error.message}", flush=True)
+        return None
+
+
+def tell_services(**session):
+    """What a session tells the services D-Bus starts for it (the portal among them)."""
+    subprocess.run(["dbus-update-activation-environment"]
+                   + [f"{key}={value}" for key, value in session.items()], check=True)
 
 
 def signal_group(group, number):
@@ -242,6 +281,7 @@ class XTestKeys:
 class KWin(Desktop):
     """KWin's scripts tell what it knows of a window: loaded over D-Bus, they print to its log."""
     package = "kwin-wayland"  # Debian 13 has no kwin-common
+    portal = "org.freedesktop.impl.portal.desktop.kde"
 
     def plasma_session(self):
         """What a Plasma session tells the programs it starts: through it Qt takes Plasma's platform
@@ -327,9 +367,9 @@ class KWinX11(XTestKeys, KWin):
 
     def start(self):
         self.display = self.input_display = self.drawn_on = self.start_xvfb()
-        # KWin starts KDE's services over D-Bus; they must find the display as KWin does.
-        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.display}"],
-                       check=True)
+        # KWin starts KDE's services over D-Bus, and the portal is started so: they must find the
+        # display and the session as KWin does.
+        tell_services(DISPLAY=self.display, XDG_SESSION_TYPE="x11", **self.plasma_session())
         self.start_process(["kwin_x11", "--replace"], DISPLAY=self.display,
                            **self.installed, **KWIN_ENVIRONMENT)
         wait_for(lambda: on_bus("org.kde.KWin") and subprocess.run(
@@ -363,6 +403,8 @@ class KWinWayland(XTestKeys, KWin):
                  and on_bus("org.kde.KWin"), "kwin_wayland to start", 30)
         if self.xwayland:
             self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
+        tell_services(WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
+                      **self.plasma_session())
         # Keys reach KWin through the X window it draws into, once the pointer is over it.
         subprocess.run(["xdotool", "mousemove", "700", "400"], check=True,
                        env=dict(os.environ, DISPLAY=self.drawn_on))
@@ -394,6 +436,7 @@ class GnomeShell(Desktop):
     for the run: the headless seat has no keyboard of its own, and Qt counts a window active only
     while the seat has one."""
     package = "gnome-shell"
+    portal = "org.freedesktop.impl.portal.desktop.gnome"
 
     def start(self):
         self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if self.xwayland else "")
@@ -401,6 +444,10 @@ class GnomeShell(Desktop):
         # the screenshots.
         subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners",
                         "false"], check=True)
+        # The Shell on the accessibility bus, as for a user of a screen reader: the test reads its
+        # dash there.
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility",
+                        "true"], check=True)
         if self.dark:
             # The user's choice in GNOME's settings (Appearance, Dark), in the test's own home.
             self.name += ", the dark style preferred"
@@ -416,8 +463,7 @@ class GnomeShell(Desktop):
         # buttons by GNOME's settings).
         session = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": "wayland",
                    "WAYLAND_DISPLAY": self.socket}
-        subprocess.run(["dbus-update-activation-environment"]
-                       + [f"{key}={value}" for key, value in session.items()], check=True)
+        tell_services(**session)
         command = ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
                    f"{SCREEN[0]}x{SCREEN[1]}", "--wayland-display", self.socket]
         self.start_process(command + ([] if self.xwayland else ["--no-x11"]),
@@ -438,8 +484,9 @@ class GnomeShell(Desktop):
         self.remote = wait_for(self.remote_desktop_session, "Mutter's remote desktop session", 40)
         # The session's keyboard joins the seat with its first key: a Shift, before any window.
         self.key("shift")
-        own_name("org.gnome.Screenshot")  # GNOME's screenshot tool, whom the Shell answers
-        own_name("org.freedesktop.impl.portal.desktop.gnome")  # the portal, for its window list
+        # The desktop's media keys (Print Screen), whose screenshots the Shell takes, are not
+        # started without a GNOME session.
+        own_name("org.gnome.SettingsDaemon.MediaKeys")
 
     def remote_desktop_session(self):
         """A remote desktop session of Mutter's, started. Mutter at times leaves a request for one
@@ -502,7 +549,8 @@ class GnomeShell(Desktop):
 
     def program_environment(self):
         if self.xwayland:
-            return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority, "QT_QPA_PLATFORM": "xcb"}
+            return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority, "QT_QPA_PLATFORM": "xcb",
+                    "XDG_CURRENT_DESKTOP": "GNOME"}
         return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland",
                 "XDG_CURRENT_DESKTOP": "GNOME"}
 
@@ -515,16 +563,21 @@ class GnomeShell(Desktop):
         return "GNOME Shell's Screenshot"
 
     def window_facts(self, pid):
-        windows = call("org.gnome.Shell", "/org/gnome/Shell/Introspect",
-                       "org.gnome.Shell.Introspect", "GetWindows", None, "(a{ta{sv}})")[0]
-        ours = [w for w in windows.values() if w.get("wm-class") == "org.pascua.Pascua"
-                or "pascua" in w.get("app-id", "").lower()]
-        if len(ours) != 1:
-            raise Failure(f"GNOME Shell lists {len(ours)} windows of the program: {windows}")
-        window = ours[0]
-        app = window.get("app-id", "")
-        return {"desktopFile": app[:-len(".desktop")] if app.endswith(".desktop") else app,
-                "title": window.get("title"), "active": window.get("has-focus")}
+        """The names of the running programs in the Shell's dash, shown with its overview: a
+        window the Shell matched to a desktop entry is named by the entry, any other by its title.
+        (The Shell lists its windows only to its portal and to its screenshot tool.)"""
+        shell = wait_for(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                                       if app is not None and app.name == "gnome-shell"), None),
+                         "GNOME Shell on the accessibility bus")
+        call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.gnome.Shell", "OverviewActive", GLib.Variant("b", True))))
+        try:
+            names = wait_for(lambda: [node.name for node in walk(shell)
+                                      if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(node)
+                                      and node.name], "GNOME Shell's dash")
+        finally:
+            wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 20)
+        return {"apps": names}
 
 
 class Sway(Desktop):
@@ -597,6 +650,92 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
                 "active": ours[0].get("focused")}
 
 
+def qt6_plugin(kind, name):
+    """The file of a Qt 6 plugin, if installed."""
+    found = [path for path in glob.glob(f"/usr/lib/*/qt6/plugins/{kind}/{name}")]
+    return os.path.basename(found[0]) if found else None
+
+
+class Look(XTestKeys, Desktop):
+    """The look Qt gives a program on one of the desktops of Debian's installer, which it chooses
+    by what the session tells programs (XDG_CURRENT_DESKTOP): openbox on Xvfb, with the platform
+    theme of that desktop."""
+    package = "openbox"
+
+    def __init__(self, folder, prefix, desktop, theme=None, style=None, scheme=None, needs=None):
+        super().__init__(folder, prefix)
+        self.desktop, self.theme, self.style, self.scheme = desktop, theme, style, scheme
+        self.needs = needs  # why the release has no such look, where it has not
+        self.name = f"the look of {desktop}" + (f", {scheme}" if scheme else "")
+        self.session = {"XDG_CURRENT_DESKTOP": desktop}
+
+    def start(self):
+        if self.needs:
+            raise Skip(self.needs)
+        if self.scheme:
+            # A Plasma user's colours, in the test's own home.
+            config = os.path.join(os.environ["HOME"], ".config")
+            os.makedirs(config, exist_ok=True)
+            shutil.copy(f"/usr/share/color-schemes/{self.scheme}.colors",
+                        os.path.join(config, "kdeglobals"))
+            plasma = "6" if qt6_plugin("platformthemes", "KDEPlasmaPlatformTheme6.so") else "5"
+            self.session.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION=plasma)
+        self.display = self.input_display = self.start_xvfb()
+        self.start_process(["openbox"], DISPLAY=self.display)
+        wait_for(lambda: "window id" in xprop(self.display, "-root", "_NET_SUPPORTING_WM_CHECK"),
+                 "openbox to start", 30)
+
+    def program_environment(self):
+        look = {"PASCUA_DESKTOP_LOOK": "-".join(filter(None, (self.desktop.lower(), self.scheme)))}
+        if self.theme:
+            look["PASCUA_DESKTOP_THEME"] = self.theme
+        if self.style:
+            look["PASCUA_DESKTOP_STYLE"] = self.style
+        return {"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb", **self.session, **look}
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True,
+                       env=dict(os.environ, DISPLAY=self.display))
+        return "the X display"
+
+    def window_facts(self, pid):
+        environment = dict(os.environ, DISPLAY=self.display)
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True, env=environment).stdout.split()
+        if len(found) != 1:
+            raise Failure(f"the X display shows {len(found)} windows of the program")
+        active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                                env=environment).stdout.strip()
+        classes = re.findall(r'"([^"]*)"', xprop(self.display, "-id", found[0], "WM_CLASS"))
+        title = re.search(r'= "(.*)"$', xprop(self.display, "-id", found[0], "_NET_WM_NAME"))
+        return {"resourceClass": classes[-1] if classes else None,
+                "title": title.group(1) if title else None, "active": active == found[0]}
+
+
+def xprop(display, *arguments):
+    return subprocess.run(["xprop", "-display", display, *arguments], capture_output=True,
+                          text=True).stdout
+
+
+def gtk3_look(desktop):
+    return lambda folder, prefix: Look(folder, prefix, desktop, theme="libqgtk3.so")
+
+
+def plasma_look(scheme):
+    # plasma-integration where the release builds it for Qt 6; elsewhere Qt's own KDE theme,
+    # which reads the same colours.
+    theme = qt6_plugin("platformthemes", "KDEPlasmaPlatformTheme6.so")
+    return lambda folder, prefix: Look(folder, prefix, "KDE", theme=theme, scheme=scheme,
+                                       style="Breeze" if theme else None)
+
+
+def lxqt_look(folder, prefix):
+    theme = qt6_plugin("platformthemes", "liblxqt-qtplugin.so")
+    return Look(folder, prefix, "LXQt", theme=theme,
+                needs=None if theme else "lxqt-qtplugin is not built for Qt 6 here"
+                                         " (Debian 12 builds it for Qt 5 alone)")
+
+
 DESKTOPS = {
     "kwin-x11": KWinX11,
     "kwin-wayland": KWinWayland,
@@ -605,6 +744,11 @@ DESKTOPS = {
     "gnome-xwayland": lambda folder, prefix: GnomeShell(folder, prefix, xwayland=True),
     "gnome-wayland-dark": lambda folder, prefix: GnomeShell(folder, prefix, dark=True),
     "sway": Sway,
+    "gnome-look": gtk3_look("GNOME"),
+    "xfce-look": gtk3_look("XFCE"),
+    "plasma-light-look": plasma_look("BreezeLight"),
+    "plasma-dark-look": plasma_look("BreezeDark"),
+    "lxqt-look": lxqt_look,
 }
 
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 #include "children.hpp"
 #include "design.hpp"
@@ -74,4 +75,17 @@ Reading ReadSalirsPicture(QWidget* window) {
                       salir->isEnabled() ? QIcon::Normal : QIcon::Disabled);
   painter.end();
   return {"the picture on Salir", InkOn(picture, picture.rect()).contrast, kReadsAsMark};
+}
+
+double EmptyBoxShows(const QImage& image, const QRect& box) {
+  const QColor ground = image.pixelColor(box.left() - 2, box.center().y());
+  double shows = Contrast(image.pixelColor(box.center()), ground);
+  for (int x = box.left(); x <= box.right(); ++x) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      const bool on_the_edge = x - box.left() < 2 || box.right() - x < 2 || y - box.top() < 2 ||
+                               box.bottom() - y < 2;
+      if (on_the_edge) shows = std::max(shows, Contrast(image.pixelColor(x, y), ground));
+    }
+  }
+  return shows;
 }

@@ -33,3 +33,7 @@ std::vector<ShownCell> ShownCells(const QTableView* days, const QWidget* into);
 
 // The picture on Salir, against the button's ground: a mark wants 3:1.
 Reading ReadSalirsPicture(QWidget* window);
+
+// How an empty box painted at `box` in `image` can be found: the stronger of its fill's contrast
+// to the ground just outside it and its edge's, the pixel of its outline standing out most.
+double EmptyBoxShows(const QImage& image, const QRect& box);

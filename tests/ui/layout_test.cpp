@@ -32,7 +32,7 @@ TEST_F(MainWindow, IsPlacedAndSizedAsDesigned) {
   EXPECT_EQ(Window()->windowTitle(), design::kCaption);
   EXPECT_EQ(Window()->objectName(), "Form1");
   EXPECT_EQ(qobject_cast<QScrollArea*>(Window())->viewport()->backgroundRole(),
-            QPalette::Button);  // the theme's button face, whatever the theme is now
+            QPalette::Window);  // the theme's window colour, whatever the theme is now
   EXPECT_EQ(Window()->font().pixelSize(), design::kWindowFontPixels);
   EXPECT_FALSE(Window()->font().bold());
 }

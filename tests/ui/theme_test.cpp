@@ -3,6 +3,7 @@
 // The window while the desktop switches its theme, light to dark and back, as desktops now do at
 // sunset and sunrise: every text measured against what stands behind it, from the pixels painted.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <cstdio>
@@ -29,6 +30,14 @@ QPalette LighterDarkPalette() {
   return palette;
 }
 
+// KDE Plasma's Breeze colours, whose buttons are lighter than the windows they stand on.
+QPalette WithBreezeColours(QPalette palette) {
+  palette.setColor(QPalette::Window, QColor(0xEF, 0xF0, 0xF1));
+  palette.setColor(QPalette::Button, QColor(0xFC, 0xFC, 0xFC));
+  palette.setColor(QPalette::Base, Qt::white);
+  return palette;
+}
+
 TEST_F(MainWindow, EveryTextReadsWhileTheThemeSwitchesToDarkAndBack) {
   ClickYear("2024");
   ASSERT_FALSE(PressCalculate().has_value());  // text in every box
@@ -40,12 +49,13 @@ TEST_F(MainWindow, EveryTextReadsWhileTheThemeSwitchesToDarkAndBack) {
   } themes[] = {{"dark", DarkPalette()},
                 {"light", light},
                 {"lighter dark", LighterDarkPalette()},
+                {"Breeze's colours", WithBreezeColours(light)},
                 {"light again", light}};
   for (const auto& theme : themes) {
     QApplication::setPalette(theme.palette);
     QTest::qWait(20);  // the switch reaches every widget, then the window repaints
     const QImage image = Window()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(4, 4), theme.palette.color(QPalette::Button))
+    EXPECT_EQ(image.pixelColor(4, 4), theme.palette.color(QPalette::Window))
         << theme.name << ": the window's ground follows the theme";
     for (const Reading& reading : ReadEveryText(Window())) {
       std::printf("%s: %s %.1f:1\n", theme.name, reading.what.c_str(), reading.contrast);
@@ -88,14 +98,25 @@ TEST_F(MainWindow, TheHeadingKeepsItsRedWhereItReadsAndALegibleRedWhereItDoesNot
 }
 
 // The look the desktop gives the program as it starts, its style and colours from the desktop's
-// platform theme (KDE Plasma's, say): every text reads. PASCUA_DESKTOP_STYLE names the style the
-// desktop was to give; the form is grabbed into the screenshot folder as PASCUA_DESKTOP_LOOK.
-TEST_F(MainWindow, EveryTextReadsInTheLookTheDesktopGaveAtStart) {
+// platform theme (GNOME's, Plasma's, LXQt's). PASCUA_DESKTOP_STYLE names the style the desktop was
+// to give, PASCUA_DESKTOP_THEME the file of the platform theme's plugin; PASCUA_DESKTOP_LOOK names
+// the form's screenshot in the screenshot folder.
+void ExpectTheLookTheDesktopGave() {
   const QString style = qEnvironmentVariable("PASCUA_DESKTOP_STYLE");
   if (!style.isEmpty()) {
-    ASSERT_EQ(QApplication::style()->name().toLower(), style.toLower())
+    EXPECT_EQ(QApplication::style()->name().toLower(), style.toLower())
         << "the desktop's platform theme gave another style";
   }
+  const QString theme = qEnvironmentVariable("PASCUA_DESKTOP_THEME");
+  if (!theme.isEmpty()) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains(theme.toUtf8())) << "Qt did not load " << qPrintable(theme);
+  }
+}
+
+TEST_F(MainWindow, EveryTextReadsInTheLookTheDesktopGaveAtStart) {
+  ExpectTheLookTheDesktopGave();
   ClickYear("2027");
   ASSERT_FALSE(PressCalculate().has_value());
   std::vector<Reading> readings = ReadEveryText(Window());
@@ -108,6 +129,29 @@ TEST_F(MainWindow, EveryTextReadsInTheLookTheDesktopGaveAtStart) {
   const QString look = qEnvironmentVariable("PASCUA_DESKTOP_LOOK");
   const QString folder = qEnvironmentVariable("PASCUA_SCREENSHOTS");
   if (!look.isEmpty() && !folder.isEmpty()) Window()->grab().save(folder + '/' + look + ".png");
+}
+
+// An empty box is found by its fill or its edge against the form's ground at least as well as a
+// plain Qt line edit of its size on a plain Qt window, in the same look.
+TEST_F(MainWindow, EveryEmptyBoxShowsInTheLookTheDesktopGaveAtStart) {
+  ExpectTheLookTheDesktopGave();
+  const QImage form = Window()->grab().toImage();
+  for (const char* name : {"EdAnn", "EdDia", "EdMes"}) {
+    const auto* box = Control<QLineEdit>(name);
+    ASSERT_TRUE(box->text().isEmpty()) << name;
+    QWidget plain_window;
+    QLineEdit plain_box(&plain_window);
+    plain_box.setGeometry(QRect(QPoint(8, 8), box->size()));
+    plain_box.setFocusPolicy(Qt::NoFocus);  // as the form's boxes are, the list having the focus
+    plain_window.resize(box->size() + QSize(16, 16));
+    plain_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain_window));
+    const double shows = EmptyBoxShows(form, QRect(box->mapTo(Window(), QPoint()), box->size()));
+    const double wanted = EmptyBoxShows(plain_window.grab().toImage(), plain_box.geometry());
+    std::printf("%s: the empty %s %.2f:1, a plain line edit %.2f:1\n",
+                qPrintable(QApplication::style()->name()), name, shows, wanted);
+    EXPECT_GE(shows, wanted - 0.005) << name << " shows less than a plain line edit";
+  }
 }
 
 }  // namespace
