@@ -283,6 +283,14 @@ class KWin(Desktop):
     package = "kwin-wayland"  # Debian 13 has no kwin-common
     portal = "org.freedesktop.impl.portal.desktop.kde"
 
+    def start(self):
+        # The portal as Plasma sets it up (plasma-workspace's kde-portals.conf): KDE's backend.
+        config = os.path.join(os.environ["HOME"], ".config", "xdg-desktop-portal")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kde-portals.conf"), "w") as file:
+            file.write("[preferred]\ndefault=kde\n")
+        self.start_kwin()
+
     def plasma_session(self):
         """What a Plasma session tells the programs it starts: through it Qt takes Plasma's platform
         theme (plasma-integration, where the release builds it for Qt 6), Breeze and KDE's colours."""
@@ -365,7 +373,7 @@ class KWinX11(XTestKeys, KWin):
     """KDE Plasma's window manager on X11 (kwin_x11), on Xvfb."""
     name = "KWin on X11"
 
-    def start(self):
+    def start_kwin(self):
         self.display = self.input_display = self.drawn_on = self.start_xvfb()
         # KWin starts KDE's services over D-Bus, and the portal is started so: they must find the
         # display and the session as KWin does.
@@ -386,7 +394,7 @@ class KWinWayland(XTestKeys, KWin):
     the X keyboard of that window. With xwayland, the program runs as an X11 client through the
     XWayland KWin starts."""
 
-    def start(self):
+    def start_kwin(self):
         self.name = "KWin on Wayland" + (", the program on XWayland" if self.xwayland else "")
         self.drawn_on = self.input_display = self.start_xvfb("1400x800")
         # Debian's kwin_wayland carries a file capability, which a container refuses to exec; a
@@ -681,6 +689,7 @@ class Look(XTestKeys, Desktop):
             plasma = "6" if qt6_plugin("platformthemes", "KDEPlasmaPlatformTheme6.so") else "5"
             self.session.update(KDE_FULL_SESSION="true", KDE_SESSION_VERSION=plasma)
         self.display = self.input_display = self.start_xvfb()
+        tell_services(DISPLAY=self.display, **self.session)  # the portal a program may start
         self.start_process(["openbox"], DISPLAY=self.display)
         wait_for(lambda: "window id" in xprop(self.display, "-root", "_NET_SUPPORTING_WM_CHECK"),
                  "openbox to start", 30)
@@ -730,7 +739,7 @@ def plasma_look(scheme):
 
 
 def lxqt_look(folder, prefix):
-    theme = qt6_plugin("platformthemes", "liblxqt-qtplugin.so")
+    theme = qt6_plugin("platformthemes", "libqtlxqt.so")
     return Look(folder, prefix, "LXQt", theme=theme,
                 needs=None if theme else "lxqt-qtplugin is not built for Qt 6 here"
                                          " (Debian 12 builds it for Qt 5 alone)")
