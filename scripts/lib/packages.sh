@@ -63,7 +63,8 @@ style_packages() {
 # Breeze's colour schemes; and Qt 5's Wayland platform where Plasma's portal is built on Qt 5
 # (Debian 12), which a Plasma session on Wayland brings.
 desktop_user_packages() {
-  apt-cache show --no-all-versions libqt6gui6 2>/dev/null | sed -n 's/^Recommends: //p' | tr -d ,
+  apt-cache show --no-all-versions libqt6gui6 2>/dev/null | sed -n 's/^Recommends: //p' |
+    tr ',' '\n' | sed 's/[|(].*//; s/ //g'  # each package, the first of its alternatives
   depends_on plasma-integration libqt6 && echo plasma-integration breeze
   depends_on lxqt-qtplugin libqt6 && echo lxqt-qtplugin
   depends_on xdg-desktop-portal-kde libqt5 && echo qtwayland5

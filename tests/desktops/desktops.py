@@ -173,6 +173,11 @@ class Desktop:
         """What the desktop knows of the program's window: its desktop entry and title."""
         raise NotImplementedError
 
+    def x_keys_refused(self):
+        """Why keys sent to the desktop's X display as X programs send them (XTEST) do not reach
+        the program without the user's consent, if they do not."""
+        return None
+
 
 def portal_setting(namespace, key):
     """A setting as the desktop portal gives it to programs; None while it does not answer."""
@@ -402,6 +407,9 @@ class KWinWayland(XTestKeys, KWin):
         copy = os.path.join(self.folder, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", copy)
         self.socket = f"pascua-kwin-{os.getpid()}"
+        # Before KWin, which starts the portal as it comes up.
+        tell_services(WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
+                      **self.plasma_session())
         command = [copy, "--x11-display", self.drawn_on, "--width", str(SCREEN[0]), "--height",
                    str(SCREEN[1]), "--socket", self.socket, "--no-lockscreen",
                    "--no-global-shortcuts", "--no-kactivities"]
@@ -411,8 +419,6 @@ class KWinWayland(XTestKeys, KWin):
                  and on_bus("org.kde.KWin"), "kwin_wayland to start", 30)
         if self.xwayland:
             self.display, self.xauthority = xwayland_of(self.processes[-1].pid)
-        tell_services(WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
-                      **self.plasma_session())
         # Keys reach KWin through the X window it draws into, once the pointer is over it.
         subprocess.run(["xdotool", "mousemove", "700", "400"], check=True,
                        env=dict(os.environ, DISPLAY=self.drawn_on))
@@ -569,6 +575,13 @@ class GnomeShell(Desktop):
         if not done:
             raise Failure("GNOME Shell took no screenshot")
         return "GNOME Shell's Screenshot"
+
+    def x_keys_refused(self):
+        version = re.search(r"^(?:\d+:)?(\d+)\.", self.version())
+        if self.xwayland and version and int(version.group(1)) >= 50:
+            return ("GNOME 50's XWayland sends XTEST keys through the portal's remote desktop,"
+                    " which asks the user to allow them first")
+        return None
 
     def window_facts(self, pid):
         """The names of the running programs in the Shell's dash, shown with its overview: a
@@ -767,6 +780,10 @@ def main():
     """
     which, prefix, *command = sys.argv[1:]
     with tempfile.TemporaryDirectory() as folder, DESKTOPS[which](folder, prefix) as desktop:
+        refused = desktop.x_keys_refused()
+        if refused:  # the command is a test that types through XTEST
+            print(f"SKIPPED: {refused}")
+            return 77
         environment = dict(without_display(os.environ), **desktop.program_environment())
         return subprocess.run(command, env=environment).returncode
 
