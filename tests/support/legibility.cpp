@@ -82,9 +82,10 @@ double EmptyBoxShows(const QImage& image, const QRect& box) {
   double shows = Contrast(image.pixelColor(box.center()), ground);
   for (int x = box.left(); x <= box.right(); ++x) {
     for (int y = box.top(); y <= box.bottom(); ++y) {
-      const bool on_the_edge = x - box.left() < 2 || box.right() - x < 2 || y - box.top() < 2 ||
-                               box.bottom() - y < 2;
-      if (on_the_edge) shows = std::max(shows, Contrast(image.pixelColor(x, y), ground));
+      const int across = std::min(x - box.left(), box.right() - x);
+      const int down = std::min(y - box.top(), box.bottom() - y);
+      if (std::min(across, down) >= 2) continue;  // inside the edge
+      shows = std::max(shows, Contrast(image.pixelColor(x, y), ground));
     }
   }
   return shows;
