@@ -111,7 +111,8 @@ void ExpectTheLookTheDesktopGave() {
   if (!theme.isEmpty()) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(maps.readAll().contains(theme.toUtf8())) << "Qt did not load " << qPrintable(theme);
+    const bool loaded = maps.readAll().contains(theme.toUtf8());
+    EXPECT_TRUE(loaded) << "Qt did not load " << qPrintable(theme);
   }
 }
 
