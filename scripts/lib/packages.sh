@@ -61,11 +61,11 @@ style_packages() {
 # recommends (Qt's GTK 3 platform theme, and from Debian 13 its SVG and Wayland plugins); Plasma's
 # and LXQt's platform themes where the release builds them for Qt 6 (Debian 13 does), with
 # Breeze's colour schemes; and Qt 5's Wayland platform where Plasma's portal is built on Qt 5
-# (Debian 12), which a Plasma session on Wayland brings.
+# (Debian 12), which a Plasma session on Wayland brings. One a line.
 desktop_user_packages() {
   apt-cache show --no-all-versions libqt6gui6 2>/dev/null | sed -n 's/^Recommends: //p' |
     tr ',' '\n' | sed 's/[|(].*//; s/ //g'  # each package, the first of its alternatives
-  depends_on plasma-integration libqt6 && echo plasma-integration breeze
+  depends_on plasma-integration libqt6 && printf '%s\n' plasma-integration breeze
   depends_on lxqt-qtplugin libqt6 && echo lxqt-qtplugin
   depends_on xdg-desktop-portal-kde libqt5 && echo qtwayland5
   return 0
@@ -134,8 +134,8 @@ apt_get() {
   local log
   log=$(mktemp "${TMPDIR:-/tmp}/pascua-apt.XXXXXX.log")
   if ! { update_package_lists "${sudo[@]}" &&
-         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq -o DPkg::Lock::Timeout=300 \
- "${@:2}"; } >"$log" 2>&1; then
+         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq \
+           -o DPkg::Lock::Timeout=300 "${@:2}"; } >"$log" 2>&1; then
     echo "Could not install the packages (see $log). Install them with:" >&2
     echo "  sudo apt-get $*" >&2
     return 1
@@ -159,7 +159,7 @@ ensure_packages_for() {
         export PASCUA_STYLES_INSTALLED
         ;;&
       desktops)
-        mapfile -t -O "${#packages[@]}" packages < <(desktop_user_packages | tr ' ' '\n' | sed '/^$/d')
+        mapfile -t -O "${#packages[@]}" packages < <(desktop_user_packages)
         packages+=("${PASCUA_DESKTOPS_PACKAGES[@]}")
         ;;
       sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;

@@ -150,6 +150,11 @@ class Desktop:
         return subprocess.run(["dpkg-query", "-W", "-f=${Version}", self.package],
                               capture_output=True, text=True).stdout or "not installed"
 
+    def major_version(self):
+        """The desktop's major version (43 of GNOME Shell 43.9), or None if not installed."""
+        version = re.search(r"^(?:\d+:)?(\d+)\.", self.version())
+        return int(version.group(1)) if version else None
+
     def said(self):
         """The desktop's own log, for a failure's report."""
         with open(self.log.name, errors="replace") as log:
@@ -299,9 +304,8 @@ class KWin(Desktop):
     def plasma_session(self):
         """What a Plasma session tells the programs it starts: through it Qt takes Plasma's platform
         theme (plasma-integration, where the release builds it for Qt 6), Breeze and KDE's colours."""
-        version = re.search(r"^(?:\d+:)?(\d+)\.", self.version())
         return {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
-                "KDE_SESSION_VERSION": version.group(1) if version else "6"}
+                "KDE_SESSION_VERSION": str(self.major_version() or 6)}
 
     def window_facts(self, pid):
         script = os.path.join(self.folder, f"facts-{time.monotonic_ns()}.js")
@@ -577,8 +581,7 @@ class GnomeShell(Desktop):
         return "GNOME Shell's Screenshot"
 
     def x_keys_refused(self):
-        version = re.search(r"^(?:\d+:)?(\d+)\.", self.version())
-        if self.xwayland and version and int(version.group(1)) >= 50:
+        if self.xwayland and (self.major_version() or 0) >= 50:
             return ("GNOME 50's XWayland sends XTEST keys through the portal's remote desktop,"
                     " which asks the user to allow them first")
         return None
@@ -673,7 +676,7 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
 
 def qt6_plugin(kind, name):
     """The file of a Qt 6 plugin, if installed."""
-    found = [path for path in glob.glob(f"/usr/lib/*/qt6/plugins/{kind}/{name}")]
+    found = glob.glob(f"/usr/lib/*/qt6/plugins/{kind}/{name}")
     return os.path.basename(found[0]) if found else None
 
 
