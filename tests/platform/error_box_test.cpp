@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QRawFont>
+#include <QFontMetrics>
 #include <QTextBoundaryFinder>
 #include <stdexcept>
 #include <string_view>
@@ -188,9 +188,11 @@ TEST(ErrorBox, EveryCharacterShowsAndIsReadAsItIs) {
     EXPECT_EQ(box->text, message + QLatin1Char('.')) << "read as it is";
     for (const char32_t stand_in : {U'\u21B5', U'\u2192', U'\uFFFD'}) {
       if (shown.find(stand_in) == shown.npos || quoted.find(stand_in) != quoted.npos) continue;
-      EXPECT_TRUE(QRawFont::fromFont(box->font).supportsCharacter(stand_in))
-          << box->font.family().toStdString() << " does not draw U+" << std::hex
-          << static_cast<unsigned>(stand_in);
+      // The box's font, or a face Qt falls back to for it, as on a desktop whose sans serif is
+      // Noto Sans (no arrows), drawn from DejaVu Sans.
+      EXPECT_TRUE(QFontMetrics(box->font).inFontUcs4(stand_in))
+          << box->font.family().toStdString() << " draws no U+" << std::hex
+          << static_cast<unsigned>(stand_in) << ", nor a face Qt falls back to";
     }
   }
 }
