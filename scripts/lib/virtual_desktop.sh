@@ -61,7 +61,16 @@ stop_virtual_desktop() {
   for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${VIRTUAL_DESKTOP_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   VIRTUAL_DESKTOP_PIDS=()
-  if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ "${VIRTUAL_DESKTOP_GIVEN:-}" != 1 ]; then rm -rf "$XDG_RUNTIME_DIR"; fi
+  if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ "${VIRTUAL_DESKTOP_GIVEN:-}" != 1 ]; then
+    remove_runtime_folder "$XDG_RUNTIME_DIR"
+  fi
+}
+
+# remove_runtime_folder FOLDER: a session's runtime folder, once the desktop portal's document
+# store, which a program's session may have started, has left it (it mounts itself there, FUSE).
+remove_runtime_folder() {
+  fusermount3 -u -z "$1/doc" 2>/dev/null || true
+  rm -rf --one-file-system "$1"
 }
 
 # Waits up to 20 s (a loaded machine is slow) until the process with the given id shows a window,

@@ -17,9 +17,9 @@ if [ "$desktop" = sway ] && [ "$(id -u)" -eq 0 ]; then
   exit 77
 fi
 
+source "$here/../../scripts/lib/virtual_desktop.sh"
 scratch=$(mktemp -d)
-# The portal's document store mounts itself in the runtime folder (FUSE) for the session's run.
-trap 'fusermount3 -u -z "$scratch/runtime/doc" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'remove_runtime_folder "$scratch/runtime"; rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 # The icon cache a package's installation brings up to date (dh_icons' trigger).
 gtk-update-icon-cache -q -t "$scratch/usr/share/icons/hicolor"
