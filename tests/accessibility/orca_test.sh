@@ -62,9 +62,30 @@ if [ ${#namespace[@]} -gt 0 ]; then  # Orca itself, the first process of its nam
   for _ in $(seq 50); do orca_pid=$(pgrep -P "$!" -x orca) && break; sleep 0.1; done
 fi
 
+# Each key (xdotool's names) through the desktop's own input where the desktop given offers it
+# (PASCUA_DESKTOP_KEYS), else as X programs send keys (XTEST), DELAY seconds apart.
+press() {
+  local delay=$1 key
+  shift
+  for key in "$@"; do
+    if [ -n "${PASCUA_DESKTOP_KEYS:-}" ]; then
+      echo "$key" >"$PASCUA_DESKTOP_KEYS"
+      read -r _ <"$PASCUA_DESKTOP_KEYS.done"
+    else
+      xdotool key "$key"
+    fi
+    sleep "$delay"
+  done
+}
+# type_text DELAY TEXT: each character of the text a key.
+type_text() {
+  local characters
+  mapfile -t characters < <(grep -o . <<<"$2")
+  press "$1" "${characters[@]}"
+}
 # The program, used by keys only; Orca is given the time to speak after each step.
 keys() {
-  xdotool key --delay 150 "$@"
+  press 0.15 "$@"
   sleep 1.5
 }
 sleep 3  # Orca is up
@@ -73,7 +94,7 @@ pid=$!
 window=$(wait_for_window "$pid") || fail "no window"
 wait_until_active "$window" || fail "the window is not active"
 sleep 2
-xdotool type --delay 150 2027  # the list's own search
+type_text 0.15 2027  # the list's own search
 sleep 1.5
 keys Tab        # the year box
 keys Tab        # CALCULAR
@@ -83,7 +104,7 @@ keys Tab        # the day box
 keys shift+Tab shift+Tab shift+Tab  # the year box again
 for typed in abc 1500; do
   keys ctrl+a
-  xdotool type --delay 100 "$typed"
+  type_text 0.1 "$typed"
   keys Tab space
   sleep 1
   keys Return     # closes the error box; the focus is back on CALCULAR

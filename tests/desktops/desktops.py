@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from gi.repository import Gio, GLib
@@ -177,11 +178,6 @@ class Desktop:
     def window_facts(self, pid):
         """What the desktop knows of the program's window: its desktop entry and title."""
         raise NotImplementedError
-
-    def x_keys_refused(self):
-        """Why keys sent to the desktop's X display as X programs send them (XTEST) do not reach
-        the program without the user's consent, if they do not."""
-        return None
 
 
 def portal_setting(namespace, key):
@@ -580,12 +576,6 @@ class GnomeShell(Desktop):
             raise Failure("GNOME Shell took no screenshot")
         return "GNOME Shell's Screenshot"
 
-    def x_keys_refused(self):
-        if self.xwayland and (self.major_version() or 0) >= 50:
-            return ("GNOME 50's XWayland sends XTEST keys through the portal's remote desktop,"
-                    " which asks the user to allow them first")
-        return None
-
     def window_facts(self, pid):
         """The names of the running programs in the Shell's dash, shown with its overview: a
         window the Shell matched to a desktop entry is named by the entry, any other by its title.
@@ -777,17 +767,31 @@ DESKTOPS = {
 }
 
 
+def serve_keys(desktop, requests):
+    """Presses, through the desktop's own input, the keys named on each line written to the FIFO
+    `requests` (xdotool's names), and answers on the FIFO beside it once they are pressed."""
+    while True:
+        with open(requests) as lines:
+            for line in lines:
+                desktop.key(*line.split())
+                with open(requests + ".done", "w") as done:
+                    done.write("done\n")
+
+
 def main():
-    """Runs a command on the desktop named, with what the desktop gives the programs it starts.
+    """Runs a command on the desktop named, with what the desktop gives the programs it starts;
+    the command presses keys through the desktop's own input by the FIFO PASCUA_DESKTOP_KEYS
+    names (GNOME 50's XWayland asks the user before it lets XTEST keys through).
         desktops.py DESKTOP PREFIX COMMAND...
     """
     which, prefix, *command = sys.argv[1:]
     with tempfile.TemporaryDirectory() as folder, DESKTOPS[which](folder, prefix) as desktop:
-        refused = desktop.x_keys_refused()
-        if refused:  # the command is a test that types through XTEST
-            print(f"SKIPPED: {refused}")
-            return 77
-        environment = dict(without_display(os.environ), **desktop.program_environment())
+        keys = os.path.join(folder, "keys")
+        os.mkfifo(keys)
+        os.mkfifo(keys + ".done")
+        threading.Thread(target=serve_keys, args=(desktop, keys), daemon=True).start()
+        environment = dict(without_display(os.environ), **desktop.program_environment(),
+                           PASCUA_DESKTOP_KEYS=keys)
         return subprocess.run(command, env=environment).returncode
 
 
