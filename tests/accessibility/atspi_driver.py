@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles are compared by pyatspi's constants: their display names change between releases of
 # at-spi2-core (2.46 says "push button", 2.56 "button").
@@ -36,9 +37,14 @@ def wait_for(find, what, timeout=10.0):
 
 
 def walk(node):
+    """The node and every node under it. One that leaves the bus as it is walked (a box closing)
+    is passed over, with what was under it, as a screen reader passes over it."""
     yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except GLib.Error:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
 
@@ -49,8 +55,11 @@ def showing(node):
 
 def find(root, role, name):
     for node in walk(root):
-        if node.getRole() == role and node.name == name:
-            return node
+        try:
+            if node.getRole() == role and node.name == name:
+                return node
+        except GLib.Error:  # gone from the bus
+            continue
     return None
 
 
