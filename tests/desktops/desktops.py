@@ -249,17 +249,25 @@ def xwayland_of(compositor):
                  if name.startswith((".mutter-Xwaylandauth.", "xauth_"))]
         for candidate in named + files + [""]:
             try:
-                if subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                  capture_output=True, timeout=5, env=dict(
-                                      os.environ, XAUTHORITY=candidate or "/nonexistent")
-                                  ).returncode == 0:
-                    return [candidate]
+                answer = subprocess.run(["xprop", "-display", display, "-root",
+                                         "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                                        text=True, timeout=15, env=dict(
+                                            os.environ, XAUTHORITY=candidate or "/nonexistent"))
             except subprocess.TimeoutExpired:  # an XWayland that does not answer (yet)
+                refusals[candidate] = "no answer in 15 s"
                 continue
+            if answer.returncode == 0:
+                return [candidate]
+            refusals[candidate] = answer.stderr.strip()
         return None
 
+    refusals = {}  # what the last attempt with each authority met, for a failure's report
     number = wait_for(display, "the compositor's XWayland", 30)
-    return number, wait_for(lambda: authority(number), "the compositor's XWayland to let us in", 30)[0]
+    try:
+        return number, wait_for(lambda: authority(number), "the compositor's XWayland to let us in",
+                                60)[0]
+    except Failure as failure:
+        raise Failure(f"{failure} at {number}: {refusals}") from None
 
 
 class XTestKeys:
