@@ -13,8 +13,8 @@ PASCUA_PROGRAM_PACKAGES=("fonts-liberation (>= 1:2) | fonts-liberation2" qt6-tra
 PASCUA_VIRTUAL_DESKTOP_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick)
 
 # What the developer builds (release, asan) build and run beyond the package's build dependencies:
-# the benchmarks, the start-up probe, and the interpreter of the catalogues test.
-PASCUA_DEVELOPER_BUILD_PACKAGES=(libbenchmark-dev libx11-dev python3)
+# the benchmarks, the start-up probe, and pytest, which runs the Python tests.
+PASCUA_DEVELOPER_BUILD_PACKAGES=(libbenchmark-dev libx11-dev python3-pytest python3-pytest-timeout)
 
 # The desktops people use, for the tests that start each headless: KDE Plasma's KWin with its
 # decorations (Breeze, and its colour schemes), GNOME Shell, sway, each desktop's portal; XWayland;

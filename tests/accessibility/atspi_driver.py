@@ -8,7 +8,6 @@ atspi_test.sh).
 import ctypes
 import os
 import subprocess
-import sys
 import time
 
 import pyatspi
@@ -22,18 +21,16 @@ NAMED_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PUSH_BUTTON_MENU, pyatspi.
 ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
 
-class Failure(Exception):
-    pass
-
-
 def wait_for(find, what, timeout=10.0):
+    """What find() gives once it gives something: the bus tells a change after the program made
+    it. `what` names what is awaited, or gives its name once the wait is over (a callable)."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         found = find()
         if found:
             return found
         time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what}")
+    raise TimeoutError(f"timed out waiting for {what() if callable(what) else what}")
 
 
 def walk(node):
@@ -66,7 +63,7 @@ def find(root, role, name):
 def control(root, role, name):
     node = find(root, role, name)
     if node is None:
-        raise Failure(f"no {role.value_nick} named {name!r}")
+        raise LookupError(f"no {role.value_nick} named {name!r}")
     return node
 
 
@@ -78,7 +75,7 @@ def press(node, action="Press"):
     actions = node.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     if action not in names:
-        raise Failure(f"{node.getRoleName()} {node.name!r} has no {action} action, only {names}")
+        raise LookupError(f"{node.getRoleName()} {node.name!r} has no {action} action, only {names}")
     actions.doAction(names.index(action))
 
 
@@ -100,16 +97,6 @@ def main_window(app):
         if child is not None and child.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_FRAME) and child.name:
             return child
     return None
-
-
-def step(what):
-    """Says what the test checks next, so that a log of a passing run says what was checked."""
-    print(f"  {what}", flush=True)
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Program:
@@ -145,7 +132,7 @@ class Program:
                 self.status = os.waitstatus_to_exitcode(status)
                 return self.status
             time.sleep(0.05)
-        raise Failure("the program did not end")
+        raise TimeoutError(f"the program did not end in {timeout} s")
 
     def cpu_seconds(self):
         with open(f"/proc/{self.pid}/stat") as stat:
@@ -172,7 +159,7 @@ def close_error_box(app):
     alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "Pascua"), "an error box captioned «Pascua»")
     alerts = [node for other in applications(pyatspi.Registry.getDesktop(0), app.get_process_id())
               for node in walk(other) if node.getRole() == pyatspi.ROLE_ALERT and showing(node)]
-    check(len(alerts) == 1, f"the program shows {len(alerts)} alerts: {[a.name for a in alerts]}")
+    assert len(alerts) == 1, f"the program shows {len(alerts)} alerts: {[a.name for a in alerts]}"
     label = wait_for(lambda: next((n for n in alert if n.getRole() == pyatspi.ROLE_LABEL), None),
                      "the error box's text")
     message = label.name
@@ -183,17 +170,3 @@ def close_error_box(app):
     wait_for(lambda: find(app, pyatspi.ROLE_ALERT, "Pascua") is None, "the error box to close")
     return message, name
 
-
-def run_tests(*tests):
-    """Runs each test with the program's path; the exit status says whether all passed."""
-    failed = 0
-    for test in tests:
-        summary = " ".join((test.__doc__ or "").split("\n\n")[0].split())
-        print(f"{test.__name__}: {summary}" if summary else test.__name__, flush=True)
-        try:
-            test(sys.argv[1])
-            print(f"PASS: {test.__name__}", flush=True)
-        except Failure as failure:
-            print(f"FAIL: {test.__name__}: {failure}", file=sys.stderr)
-            failed += 1
-    return 1 if failed else 0

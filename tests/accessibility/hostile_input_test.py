@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
 """The program against what no year looks like, through the accessibility bus and a real paste.
@@ -6,19 +5,17 @@
 A ten-megabyte paste into the year box: the box keeps Qt's usual 32,767 characters, the program
 is idle again at once, and CALCULAR answers with the message shortened to fit its box. And a
 program started with no arguments at all still calls itself «pascua» (on an English
-desktop, where Qt's button says OK). Run by
-atspi_test.sh:
-    hostile_input_test.py PROGRAM
+desktop, where Qt's button says OK). Run by atspi_test.sh:
+    atspi_test.sh hostile_input_test.py --program PROGRAM
 """
 import subprocess
-import sys
 import tempfile
 import time
 
 import pyatspi
 
-from atspi_driver import (Program, check, close_error_box, control, find, main_window, press,
-                          run_tests, showing, wait_for)
+from atspi_driver import (Program, close_error_box, control, find, main_window, press, showing,
+                          wait_for)
 
 # Qt's usual bound on an edit box (QLineEdit::maxLength), which the year box keeps: a second
 # copy, on purpose, since the accessibility bus does not tell a box's bound.
@@ -31,7 +28,7 @@ def calcular(window):
         find(window, pyatspi.ROLE_PUSH_BUTTON, "CALCULAR")), "CALCULAR to show")
 
 
-def a_ten_megabyte_paste(program):
+def test_a_ten_megabyte_paste(program):
     with Program(program) as process, tempfile.NamedTemporaryFile("w") as pasted:
         pasted.write("7" * (10 << 20))
         pasted.flush()
@@ -57,33 +54,30 @@ def a_ten_megabyte_paste(program):
         time.sleep(IDLE_SECONDS)
         busy = process.cpu_seconds() - before
         print(f"after a 10 MB paste: {busy:.2f} s of CPU in {IDLE_SECONDS} s")
-        check(busy < IDLE_SECONDS / 4, f"the program kept busy: {busy:.2f} s of CPU")
+        assert busy < IDLE_SECONDS / 4, f"the program kept busy: {busy:.2f} s of CPU"
 
         press(button)
 
         message, _ = close_error_box(app)
-        check(message.startswith("'777") and "\u2026" in message
-              and message.endswith("777' is not a valid integer value."),
-              f"the error box says {message[:80]!r}…{message[-80:]!r}")
+        assert message.startswith("'777") and "\u2026" in message \
+            and message.endswith("777' is not a valid integer value."), \
+            f"the error box says {message[:80]!r}…{message[-80:]!r}"
         press(control(window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
-        check(process.wait(timeout=10) == 0, "the program did not end cleanly")
+        assert process.wait(timeout=10) == 0, "the program did not end cleanly"
 
 
-def no_arguments_at_all(program):
-    # On an English desktop, where Qt's own button says OK.
+def test_no_arguments_at_all(program):
+    """On an English desktop, where Qt's own button says OK."""
     with Program(program, without_arguments=True, language="en_US.UTF-8") as process:
         app = process.app()
-        check(app.name == "pascua", f"the program calls itself {app.name!r}")
+        assert app.name == "pascua", f"the program calls itself {app.name!r}"
         window = wait_for(lambda: main_window(app), "the window")
         press(control(window, pyatspi.ROLE_LIST, "Años").getChildAtIndex(0), "Toggle")
         control(window, pyatspi.ROLE_TEXT, "Año").queryEditableText().setTextContents("abc")
         press(calcular(window))
         message, button = close_error_box(app)
-        check(message == "'abc' is not a valid integer value.", f"the error box says {message!r}")
-        check(button == "OK", f"the error box's button on an English desktop is {button!r}")
+        assert message == "'abc' is not a valid integer value.", f"the error box says {message!r}"
+        assert button == "OK", f"the error box's button on an English desktop is {button!r}"
         press(control(window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
-        check(process.wait(timeout=10) == 0, "the program did not end cleanly")
+        assert process.wait(timeout=10) == 0, "the program did not end cleanly"
 
-
-if __name__ == "__main__":
-    sys.exit(run_tests(a_ten_megabyte_paste, no_arguments_at_all))

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
 """The program on a Wayland compositor, through Qt's Wayland plugin and the accessibility bus.
@@ -6,7 +5,7 @@
 The whole job of the screen-reader test, with the program on Wayland alone (no DISPLAY); a
 screenshot of the result; and the application id the program gives the compositor, which must be
 its desktop entry's. Run by wayland_test.sh inside a D-Bus session, with the compositor's socket:
-    wayland_test.py PROGRAM WAYLAND_DISPLAY APP_ID SCREENSHOT
+    wayland_test.py --program PROGRAM --wayland-display SOCKET --app-id APP_ID --screenshots FOLDER
 """
 import os
 import re
@@ -14,32 +13,25 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_driver import ENVIRONMENT, Failure, check
-from screen_reader_test import the_whole_job
+from atspi_driver import ENVIRONMENT
+from whole_job import the_whole_job
 
 
-def main():
-    program, wayland_display, app_id, screenshot = sys.argv[1:5]
+def test_the_whole_job_on_wayland(program, wayland_display, app_id, screenshots):
     environment = {key: value for key, value in ENVIRONMENT.items() if key != "DISPLAY"}
     environment.update(WAYLAND_DISPLAY=wayland_display, QT_QPA_PLATFORM="wayland",
                        WAYLAND_DEBUG="client")  # the protocol, to read the application id
+    screenshot = os.path.join(screenshots, "wayland.png")
     with tempfile.TemporaryFile("w+") as protocol:
         try:
             the_whole_job(program, environment=environment, stderr=protocol,
                           with_result=lambda: subprocess.run(
                               ["import", "-window", "root", screenshot], check=True))
-            protocol.seek(0)
-            ids = set(re.findall(r'set_app_id\("([^"]*)"\)', protocol.read()))
-            check(ids == {app_id}, f"the program gave the compositor the application ids {ids}")
-        except Failure as failure:
+        except BaseException:
             protocol.seek(0)  # what the program said, beside the protocol
             said = [line for line in protocol if not line.startswith("[")]
             sys.stderr.writelines(said[-60:])
-            print(f"FAIL: {failure}", file=sys.stderr)
-            return 1
-    print(f"screenshot: {screenshot}")
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+            raise
+        protocol.seek(0)
+        ids = set(re.findall(r'set_app_id\("([^"]*)"\)', protocol.read()))
+    assert ids == {app_id}, f"the program gave the compositor the application ids {ids}"

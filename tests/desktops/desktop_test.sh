@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
 # The program installed as the package installs it (into a scratch folder the desktop is told of),
-# then desktop_test.py on the desktop named, in a D-Bus session, a runtime folder and a home of its
-# own, with the window tests given for a desktop's look; or, for DESKTOP:orca, the Orca test on
-# that desktop (its transcript in orca-DESKTOP/).
+# then desktop_test.py under pytest on the desktop named, in a D-Bus session, a runtime folder and
+# a home of its own, and for a desktop's look (*-look) look_test.py with the window tests given; or,
+# for DESKTOP:orca, the Orca test on that desktop (its transcript in orca-DESKTOP/).
 #   desktop_test.sh DESKTOP[:orca] BUILD_DIR APP_ID SCREENSHOT_FOLDER [WINDOW_TESTS]
 set -euo pipefail
 desktop=$1
@@ -32,7 +32,10 @@ if [[ "$desktop" == *:orca ]]; then
            env VIRTUAL_DESKTOP_GIVEN=1 PASCUA_ORCA_SESSION=1 "$here/../accessibility/orca_test.sh"
            "$scratch/usr/bin/pascua" "$screenshots/orca-${desktop%:orca}")
 else
-  command=("$here/desktop_test.py" "$desktop" "$scratch/usr" "$app_id" "$screenshots" ${5:+"$5"})
+  cd "$here/.."  # where pytest.ini is, the tests' ids read from there
+  command=(-m pytest desktops/desktop_test.py --desktop-name "$desktop" --prefix "$scratch/usr"
+           --app-id "$app_id" --screenshots "$screenshots")
+  [[ "$desktop" != *-look ]] || command+=(desktops/look_test.py --window-tests "$5")
 fi
 HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime PYTHONPATH=$here/../accessibility \
   dbus-run-session -- /usr/bin/python3 "${command[@]}" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

@@ -24,7 +24,7 @@ from gi.repository import Gio, GLib
 
 import pyatspi
 
-from atspi_driver import Failure, showing, wait_for, walk
+from atspi_driver import showing, wait_for, walk
 
 RUNTIME = os.environ["XDG_RUNTIME_DIR"]
 SCREEN = (1366, 768)
@@ -60,7 +60,7 @@ def own_name(bus_name):
     reply = call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                  "RequestName", GLib.Variant("(su)", (bus_name, 4)), "(u)")[0]
     if reply != 1:
-        raise Failure(f"could not own {bus_name} on the session bus ({reply})")
+        raise RuntimeError(f"could not own {bus_name} on the session bus ({reply})")
 
 
 class Skip(Exception):
@@ -107,7 +107,7 @@ class Desktop:
         with os.fdopen(read_end) as numbers:
             number = numbers.readline().strip()
         if not number:
-            raise Failure("Xvfb did not start")
+            raise RuntimeError("Xvfb did not start")
         return f":{number}"
 
     def __enter__(self):
@@ -266,8 +266,8 @@ def xwayland_of(compositor):
     try:
         return number, wait_for(lambda: authority(number), "the compositor's XWayland to let us in",
                                 60)[0]
-    except Failure as failure:
-        raise Failure(f"{failure} at {number}: {refusals}") from None
+    except TimeoutError as failure:
+        raise TimeoutError(f"{failure} at {number}: {refusals}") from None
 
 
 class XTestKeys:
@@ -448,7 +448,7 @@ def keysym(name):
     libx11.XStringToKeysym.restype = ctypes.c_ulong
     value = libx11.XStringToKeysym(name.encode())
     if not value:
-        raise Failure(f"no key is named {name!r}")
+        raise RuntimeError(f"no key is named {name!r}")
     return value
 
 
@@ -500,7 +500,7 @@ class GnomeShell(Desktop):
         # left once it has come.
         try:
             wait_for(lambda: self.overview_active(), "GNOME Shell's overview", 10)
-        except Failure:
+        except TimeoutError:
             pass
         wait_for(lambda: self.leave_overview(), "GNOME Shell to leave its overview", 60)
         self.remote = wait_for(self.remote_desktop_session, "Mutter's remote desktop session", 40)
@@ -581,7 +581,7 @@ class GnomeShell(Desktop):
                        "org.gnome.Shell.Screenshot", "Screenshot",
                        GLib.Variant("(bbs)", (False, False, path)), "(bs)")
         if not done:
-            raise Failure("GNOME Shell took no screenshot")
+            raise RuntimeError("GNOME Shell took no screenshot")
         return "GNOME Shell's Screenshot"
 
     def window_facts(self, pid):
@@ -667,7 +667,7 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
             if node.get("pid") == pid:
                 ours.append(node)
         if len(ours) != 1:
-            raise Failure(f"sway lists {len(ours)} windows of the program")
+            raise RuntimeError(f"sway lists {len(ours)} windows of the program")
         return {"desktopFile": ours[0].get("app_id"), "title": ours[0].get("name"),
                 "active": ours[0].get("focused")}
 
@@ -726,7 +726,7 @@ class Look(XTestKeys, Desktop):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                                capture_output=True, text=True, env=environment).stdout.split()
         if len(found) != 1:
-            raise Failure(f"the X display shows {len(found)} windows of the program")
+            raise RuntimeError(f"the X display shows {len(found)} windows of the program")
         active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
                                 env=environment).stdout.strip()
         classes = re.findall(r'"([^"]*)"', xprop(self.display, "-id", found[0], "WM_CLASS"))
