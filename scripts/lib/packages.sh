@@ -81,15 +81,41 @@ depends_on() {
 
 # ensure_packages PACKAGE...: installs what is not installed yet (as root, or through sudo). Each
 # argument is a dependency as debian/control writes one, alternatives and versions included, and is
-# judged the way the package's build dependencies are.
+# judged the way the package's build dependencies are; those missing are named, each once.
 ensure_packages() {
   [ $# -gt 0 ] || return 0
-  local wanted
-  wanted=$(printf '%s, ' "$@")
+  local wanted unmet
+  wanted=$(printf '%s\n' "$@" | awk '!seen[$0]++' | paste -sd ',' | sed 's/,/, /g')
   ensure_dpkg_dev
-  dpkg-checkbuilddeps -d "${wanted%, }" debian/control 2>/dev/null && return 0
-  echo "Installing what is missing of: ${wanted%, }"
-  apt_get satisfy "${wanted%, }"
+  unmet=$(dpkg-checkbuilddeps -d "$wanted" debian/control 2>&1) && return 0
+  [[ "$unmet" == *"Unmet build dependencies: "* ]] || { echo "$unmet" >&2; return 1; }
+  unmet=${unmet#*Unmet build dependencies: }
+  install_unmet "$unmet" satisfy "$(one_a_line "$unmet" | paste -sd ',' | sed 's/,/, /g')"
+}
+
+# one_a_line UNMET: the dependencies dpkg-checkbuilddeps lists as unmet ("a b (>= 1) c | d"), one a
+# line.
+one_a_line() {
+  awk '{
+    for (i = 1; i <= NF; i++) {
+      if (open || $i ~ /^\(/ || $i == "|" || alternative) {
+        line[n] = line[n] " " $i
+        alternative = $i == "|"
+        if ($i ~ /^\(/) open = 1
+        if ($i ~ /\)$/) open = 0
+      } else line[++n] = $i
+    }
+    for (i = 1; i <= n; i++) print line[i]
+  }' <<<"$1"
+}
+
+# install_unmet UNMET APT_COMMAND ARGUMENT...: names the unmet dependencies, then installs them.
+install_unmet() {
+  local missing
+  missing=$(one_a_line "$1")
+  echo "Installing what is missing ($(wc -l <<<"$missing")), with what it depends on:"
+  paste -sd ',' <<<"$missing" | sed 's/,/, /g' | fold -s -w 98 | sed 's/^/  /; s/ *$//'
+  apt_get "${@:2}"
 }
 
 # dpkg-checkbuilddeps, which judges what is installed, is dpkg-dev's.
@@ -102,10 +128,11 @@ ensure_dpkg_dev() {
 ensure_build_dependencies() {
   local profile=()
   [ "$1" != nocheck ] || profile=(-P nocheck)  # as dpkg-checkbuilddeps and apt-get both read it
+  local unmet
   ensure_dpkg_dev
-  dpkg-checkbuilddeps "${profile[@]}" debian/control 2>/dev/null && return 0
-  echo "Installing the build dependencies of debian/control${profile:+ (${profile[*]})}"
-  apt_get build-dep "${profile[@]}" ./
+  unmet=$(dpkg-checkbuilddeps "${profile[@]}" debian/control 2>&1) && return 0
+  [[ "$unmet" == *"Unmet build dependencies: "* ]] || { echo "$unmet" >&2; return 1; }
+  install_unmet "${unmet#*Unmet build dependencies: }" build-dep "${profile[@]}" ./
 }
 
 # update_package_lists [sudo ...]: apt-get update. It does not wait for another apt's lock on the
@@ -123,9 +150,9 @@ update_package_lists() {
   [ -z "$output" ] || echo "$output"
 }
 
-# apt_get COMMAND ARGUMENT...: apt-get COMMAND, as root or through sudo, after updating the lists.
-# Recommended packages come as the machine's apt is set: a desktop's installs them, as apt does by
-# default, so the tests meet what its users have.
+# apt_get COMMAND ARGUMENT...: apt-get COMMAND, as root or through sudo, after updating the lists,
+# telling how far it has come. Recommended packages come as the machine's apt is set: a desktop's
+# installs them, as apt does by default, so the tests meet what its users have.
 apt_get() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
@@ -133,14 +160,35 @@ apt_get() {
   # apt's output goes to a file of this run's own (mktemp), kept only when it has something to say.
   local log
   log=$(mktemp "${TMPDIR:-/tmp}/pascua-apt.XXXXXX.log")
-  if ! { update_package_lists "${sudo[@]}" &&
-         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq \
-           -o DPkg::Lock::Timeout=300 "${@:2}"; } >"$log" 2>&1; then
+  echo "  apt-get $1: updating the package lists"
+  if ! { update_package_lists "${sudo[@]}" >"$log" 2>&1 &&
+         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq -o APT::Status-Fd=1 \
+           -o DPkg::Lock::Timeout=300 "${@:2}" 2>&1 | apt_progress "$1" "$log"; }; then
     echo "Could not install the packages (see $log). Install them with:" >&2
     echo "  sudo apt-get $*" >&2
     return 1
   fi
   rm -f "$log"
+}
+
+# apt_progress COMMAND LOG: of what apt-get says on its status descriptor, a line each tenth of
+# its downloads and of its installs; the rest goes to the log.
+apt_progress() {
+  local line kind percent what shown=
+  while IFS= read -r line; do
+    case "$line" in
+      dlstatus:* | pmstatus:*)
+        IFS=: read -r kind _ percent what <<<"$line"
+        percent=${percent%%.*}
+        [ "$kind" = dlstatus ] && kind=downloading || kind=installing
+        if [ "$kind $((percent / 10))" != "$shown" ]; then
+          shown="$kind $((percent / 10))"
+          echo "  apt-get $1: $kind, $percent % ($what)"
+        fi
+        ;;
+      *) echo "$line" >>"$2" ;;
+    esac
+  done
 }
 
 # ensure_packages_for GROUP...: what the checks of scripts/test's groups need (release, sources, fuzz,
