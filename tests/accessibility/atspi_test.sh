@@ -12,6 +12,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/window_checks.sh"
 trap stop_virtual_desktop EXIT
 start_virtual_desktop
-cd "$here/.."  # where pytest.ini is, the tests' ids read from there
 # Debian's own Python: pyatspi is installed for it, not for other interpreters on the PATH.
-dbus-run-session -- /usr/bin/python3 -m pytest "accessibility/$script" "$@" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
+dbus-run-session -- /usr/bin/python3 -m pytest "$here/$script" "$@" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

@@ -32,7 +32,6 @@ for _ in $(seq 200); do
 done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston opened no socket"
 
-cd "$here/.."  # where pytest.ini is, the tests' ids read from there
-dbus-run-session -- /usr/bin/python3 -m pytest accessibility/wayland_test.py \
+dbus-run-session -- /usr/bin/python3 -m pytest "$here/../accessibility/wayland_test.py" \
   --program "$program" --wayland-display "$socket" --app-id "$app_id" --screenshots "$screenshots" \
   2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
-# The binary package built as the README says, its build running the tests that need no display;
+# The binary package built as docs/packaging.md says, its build running the tests that need no display;
 # and reproducible: reprotest builds it twice without its tests, the second time in another folder,
 # at another time, with another locale, time zone, umask and kernel name, and gets the same bytes.
 # The builder's own user and host stay, and so does the order of files in a folder (reprotest varies

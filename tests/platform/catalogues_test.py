@@ -47,7 +47,7 @@ def test_there_are_catalogues():
 
 
 @pytest.mark.parametrize("catalogue", CATALOGUES, ids=[path.stem for path in CATALOGUES])
-def test_the_catalogue_translates_every_text_of_the_code_and_no_other(catalogue, in_code):
+def test_translates_every_text_of_the_code_and_no_other(catalogue, in_code):
     found = messages(catalogue)
     problems = [f"{key} is no longer in the code" for key in found.keys() - in_code.keys()]
     for key in in_code.keys():
