@@ -87,10 +87,18 @@ ensure_packages() {
   local wanted unmet
   wanted=$(printf '%s\n' "$@" | awk '!seen[$0]++' | paste -sd ',' | sed 's/,/, /g')
   ensure_dpkg_dev
-  unmet=$(dpkg-checkbuilddeps -d "$wanted" debian/control 2>&1) && return 0
-  [[ "$unmet" == *"Unmet build dependencies: "* ]] || { echo "$unmet" >&2; return 1; }
-  unmet=${unmet#*Unmet build dependencies: }
+  unmet=$(unmet_of -d "$wanted" debian/control) || return 1
+  [ -n "$unmet" ] || return 0
   install_unmet "$unmet" satisfy "$(one_a_line "$unmet" | paste -sd ',' | sed 's/,/, /g')"
+}
+
+# unmet_of ARGUMENT...: what dpkg-checkbuilddeps ARGUMENT... finds unmet, on one line ("a b (>= 1)
+# c | d"); nothing when all is met. dpkg 1.21 begins the list "Unmet", 1.22 "unmet".
+unmet_of() {
+  local said
+  said=$(dpkg-checkbuilddeps "$@" 2>&1) && return 0
+  sed -n 's/^dpkg-checkbuilddeps: error: [Uu]nmet build dependencies: //p' <<<"$said" | grep . ||
+    { echo "$said" >&2; return 1; }
 }
 
 # one_a_line UNMET: the dependencies dpkg-checkbuilddeps lists as unmet ("a b (>= 1) c | d"), one a
@@ -120,7 +128,8 @@ install_unmet() {
 
 # dpkg-checkbuilddeps, which judges what is installed, is dpkg-dev's.
 ensure_dpkg_dev() {
-  dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q 'ok installed' || apt_get install dpkg-dev
+  dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q 'ok installed' ||
+    install_unmet dpkg-dev install dpkg-dev
 }
 
 # ensure_build_dependencies tests|nocheck: installs what debian/control says the build needs (with
@@ -130,9 +139,9 @@ ensure_build_dependencies() {
   [ "$1" != nocheck ] || profile=(-P nocheck)  # as dpkg-checkbuilddeps and apt-get both read it
   local unmet
   ensure_dpkg_dev
-  unmet=$(dpkg-checkbuilddeps "${profile[@]}" debian/control 2>&1) && return 0
-  [[ "$unmet" == *"Unmet build dependencies: "* ]] || { echo "$unmet" >&2; return 1; }
-  install_unmet "${unmet#*Unmet build dependencies: }" build-dep "${profile[@]}" ./
+  unmet=$(unmet_of "${profile[@]}" debian/control) || return 1
+  [ -n "$unmet" ] || return 0
+  install_unmet "$unmet" build-dep "${profile[@]}" ./
 }
 
 # update_package_lists [sudo ...]: apt-get update. It does not wait for another apt's lock on the
