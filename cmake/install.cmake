@@ -1,15 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
 # Where `cmake --install` (and so the package) puts the program and its desktop files. The desktop
-# entry and the AppStream metadata take the application ID and the version from this build.
+# entry and the AppStream metadata take the application ID, the version and its day from this build.
 include(GNUInstallDirs)
-
-# What the program is, in one paragraph: the metadata's English description is the package's, read
-# from debian/control (the lines under Description, each one space in).
-file(READ debian/control control)
-string(REGEX MATCH "\nDescription: [^\n]*\n(( [^\n]*\n)+)" description "${control}")
-string(REGEX REPLACE "\n " "\n" PASCUA_DESCRIPTION "${CMAKE_MATCH_1}")
-string(STRIP "${PASCUA_DESCRIPTION}" PASCUA_DESCRIPTION)
 
 configure_file(data/pascua.desktop.in "data/${PASCUA_APP_ID}.desktop" @ONLY)
 configure_file(data/pascua.metainfo.xml.in "data/${PASCUA_APP_ID}.metainfo.xml" @ONLY)

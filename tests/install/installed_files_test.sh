@@ -47,6 +47,20 @@ if metainfo != changelog:
     sys.exit(f"metainfo {metainfo}\nchangelog {changelog}")
 CHECK
 
+# The metainfo's English description is the package's (debian/control), word for word.
+/usr/bin/python3 - "$prefix/share/metainfo/$app_id.metainfo.xml" "$source_dir/debian/control" \
+  <<'CHECK' || fail "the metainfo's description is not debian/control's"
+import sys, xml.etree.ElementTree as ET
+from debian.deb822 import Deb822
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+metainfo = [" ".join(p.text.split()) for p in ET.parse(sys.argv[1]).getroot().findall("description/p")
+            if p.get(LANG) is None]
+package = list(Deb822.iter_paragraphs(open(sys.argv[2], encoding="utf-8")))[-1]
+control = " ".join(package["Description"].split("\n", 1)[1].split())
+if metainfo != [control]:
+    sys.exit(f"metainfo {metainfo}\ncontrol {control!r}")
+CHECK
+
 # Software centres take the untranslated texts for English and show at most 35 characters of a
 # summary, beside the name, which it does not repeat; the desktop entry says the same.
 /usr/bin/python3 - "$prefix/share/metainfo/$app_id.metainfo.xml" \
