@@ -14,8 +14,6 @@
 namespace platform {
 
 class TForm;
-class ListBoxWidget;
-class MonthCalendarView;
 
 struct TBounds {
   int Left = 0;
@@ -74,14 +72,15 @@ class TLabel : public TControl {
 // The rows of a list.
 class TStrings {
  public:
-  TStrings(ListBoxWidget& list, int item_height) : list_(list), item_height_(item_height) {}
+  TStrings(TControl& list, const ControlProperties& properties)
+      : list_(list), item_height_(properties.ItemHeight) {}
   // Appends a row at the end; raises no event.
   void Add(const String& text);
   // The text of a row; an index outside the rows throws EStringListError.
   String operator[](int index) const;
 
  private:
-  ListBoxWidget& list_;
+  TControl& list_;
   int item_height_;
 };
 
@@ -101,7 +100,6 @@ class TListBox : public TControl {
   TNotifyEvent OnClick;
 
  private:
-  ListBoxWidget* list_;
   TStrings items_;
 };
 
@@ -132,9 +130,6 @@ class TMonthCalendar : public TControl {
   // Selects the day and brings its month into view. A date outside the calendar's range throws
   // EDateTimeError and leaves the calendar as it was.
   void SetDate(TDate date);
-
- private:
-  MonthCalendarView* calendar_;
 };
 
 }  // namespace platform

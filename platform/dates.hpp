@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 
 namespace platform {
 
@@ -16,8 +15,5 @@ TDate Date();
 
 // The year of today's date.
 int CurrentYear();
-
-// For tests: today is the date given instead of the clock's, or the clock's again with nullopt.
-void SetTodayForTesting(std::optional<TDate> today);
 
 }  // namespace platform

@@ -13,8 +13,6 @@
 
 namespace platform {
 
-class FormWindow;
-
 // What a form definition says of the window itself.
 struct FormProperties {
   std::string_view Name = {};
@@ -32,6 +30,9 @@ void LoadForm(Form& form, const FormDefinition<Form>& definition);
 
 class TForm : public TObject {
  public:
+  // The window behind the form: the platform's own business (platform/qt/widgets.hpp).
+  struct Native;
+
   ~TForm() override;
 
   void Show();
@@ -60,8 +61,7 @@ class TForm : public TObject {
   // Sets the Tab order and sizes the scrollable client area once every control is in place.
   void FinishLoading();
 
-  friend FormWindow* WindowOf(const TForm& form);  // the window, on the platform's Qt side
-  std::unique_ptr<FormWindow> window_;
+  std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
 };
 

@@ -71,11 +71,11 @@ TLabel::TLabel(TForm& owner, const ControlProperties& properties)
 void TStrings::Add(const String& text) {
   auto* item = new QListWidgetItem(ToQString(text));
   if (item_height_ > 0) item->setSizeHint(QSize(0, item_height_));
-  list_.addItem(item);
+  WidgetOf<ListBoxWidget>(list_)->addItem(item);
 }
 
 String TStrings::operator[](int index) const {
-  const QListWidgetItem* row = list_.item(index);
+  const QListWidgetItem* row = WidgetOf<ListBoxWidget>(list_)->item(index);
   if (row == nullptr) {
     throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
   }
@@ -83,20 +83,20 @@ String TStrings::operator[](int index) const {
 }
 
 TListBox::TListBox(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, New<ListBoxWidget>(owner), properties),
-      list_(WidgetOf<ListBoxWidget>(*this)),
-      items_(*list_, properties.ItemHeight) {
-  QObject::connect(list_, &ListBoxWidget::userSelected, list_,
+    : TControl(owner, New<ListBoxWidget>(owner), properties), items_(*this, properties) {
+  auto* list = WidgetOf<ListBoxWidget>(*this);
+  QObject::connect(list, &ListBoxWidget::userSelected, list,
                    [this] { CallHandler(OnClick, this); });
 }
 
 int TListBox::ItemIndex() const {
-  const QList<QListWidgetItem*> selected = list_->selectedItems();
-  return selected.isEmpty() ? -1 : list_->row(selected.front());
+  const auto* list = WidgetOf<ListBoxWidget>(*this);
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
 void TListBox::SetItemIndex(int index) {
-  list_->SelectRowQuietly(index);
+  WidgetOf<ListBoxWidget>(*this)->SelectRowQuietly(index);
 }
 
 TEdit::TEdit(TForm& owner, const ControlProperties& properties)
@@ -134,20 +134,20 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
 }
 
 TMonthCalendar::TMonthCalendar(TForm& owner, const ControlProperties& properties)
-    : TControl(owner, New<MonthCalendarWidget>(owner), properties),
-      calendar_(WidgetOf<MonthCalendarWidget>(*this)->View()) {
+    : TControl(owner, New<MonthCalendarWidget>(owner), properties) {
   // Screen readers know the control by Qt's calendar; the line of today is read beside it.
-  QWidget* box = WidgetOf(*this);
-  calendar_->setAccessibleName(box->accessibleName());
+  auto* box = WidgetOf<MonthCalendarWidget>(*this);
+  box->View()->setAccessibleName(box->accessibleName());
   box->setAccessibleName(QString());
 }
 
 void TMonthCalendar::SetDate(TDate date) {
+  MonthCalendarView* calendar = WidgetOf<MonthCalendarWidget>(*this)->View();
   const QDate wanted = date.ok() ? ToQDate(date) : QDate();
-  if (!wanted.isValid() || wanted < calendar_->minimumDate() || wanted > calendar_->maximumDate()) {
+  if (!wanted.isValid() || wanted < calendar->minimumDate() || wanted > calendar->maximumDate()) {
     throw EDateTimeError("Failed to set calendar date or time");
   }
-  calendar_->SelectDate(wanted);
+  calendar->SelectDate(wanted);
 }
 
 }  // namespace platform

@@ -8,22 +8,12 @@
 
 namespace platform {
 
-namespace {
-
-std::optional<TDate> fixed_today;
-
-}  // namespace
-
 TDate Date() {
-  return fixed_today ? *fixed_today : FromQDate(QDate::currentDate());
+  return FromQDate(QDate::currentDate());
 }
 
 int CurrentYear() {
   return static_cast<int>(Date().year());
-}
-
-void SetTodayForTesting(std::optional<TDate> today) {
-  fixed_today = today;
 }
 
 }  // namespace platform

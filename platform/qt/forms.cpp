@@ -13,44 +13,42 @@
 
 namespace platform {
 
-FormWindow* WindowOf(const TForm& form) {
-  return form.window_.get();
-}
-
-TForm::TForm() : window_(std::make_unique<FormWindow>()) {
-  QObject::connect(window_.get(), &FormWindow::firstShown, window_.get(),
+TForm::TForm() : native_(std::make_unique<Native>()) {
+  FormWindow* window = WindowOf(*this);
+  QObject::connect(window, &FormWindow::firstShown, window,
                    [this] { CallHandler(OnActivate, this); });
   // The desktop's shortcut for Quit (Ctrl+Q on GNOME and KDE) closes the window, as its close box
   // does; Ctrl+Q where the platform names none (Qt's offscreen platform).
-  auto* quit = new QShortcut(window_.get());
+  auto* quit = new QShortcut(window);
   quit->setKeys(QKeySequence::Quit);
   if (quit->keys().isEmpty()) quit->setKey(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  QObject::connect(quit, &QShortcut::activated, window_.get(), &QWidget::close);
+  QObject::connect(quit, &QShortcut::activated, window, &QWidget::close);
 }
 
 // The window goes first: it takes the controls' widgets with it while the controls, which their
 // signals call, still exist.
 TForm::~TForm() {
-  window_.reset();
+  native_.reset();
   controls_.clear();
 }
 
 void TForm::Show() {
-  window_->ShowOnScreen();
+  WindowOf(*this)->ShowOnScreen();
 }
 
 void TForm::Close() {
-  window_->close();
+  WindowOf(*this)->close();
 }
 
 void TForm::ApplyProperties(const FormProperties& properties) {
-  window_->setObjectName(ToQString(properties.Name));
-  window_->setWindowTitle(ToQString(properties.Caption));
-  window_->setFont(ToQFont(properties.Font));
-  window_->SetBackground(properties.Color);
+  FormWindow* window = WindowOf(*this);
+  window->setObjectName(ToQString(properties.Name));
+  window->setWindowTitle(ToQString(properties.Caption));
+  window->setFont(ToQFont(properties.Font));
+  window->SetBackground(properties.Color);
   const TBounds& bounds = properties.Bounds;
-  window_->move(bounds.Left, bounds.Top);
-  window_->SetOuterSize(QSize(bounds.Width, bounds.Height));
+  window->move(bounds.Left, bounds.Top);
+  window->SetOuterSize(QSize(bounds.Width, bounds.Height));
 }
 
 void TForm::FinishLoading() {
@@ -64,7 +62,7 @@ void TForm::FinishLoading() {
     previous = next;
   }
   // The client area reaches to the controls' far edges; a smaller window scrolls.
-  QWidget* client = window_->Client();
+  QWidget* client = WindowOf(*this)->Client();
   const QRect extent = client->childrenRect();
   client->resize(extent.right() + 1, extent.bottom() + 1);
   // Where the user turned the application around (Qt's -reverse), the controls stand mirrored, as

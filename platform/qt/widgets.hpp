@@ -24,7 +24,15 @@ Widget* WidgetOf(const TControl& control) {
   return qobject_cast<Widget*>(TControl::Native::Of(control));
 }
 
+struct TForm::Native {
+  FormWindow window;
+
+  static FormWindow* Of(const TForm& form) { return &form.native_->window; }
+};
+
 // The form's top-level window.
-FormWindow* WindowOf(const TForm& form);
+inline FormWindow* WindowOf(const TForm& form) {
+  return TForm::Native::Of(form);
+}
 
 }  // namespace platform

@@ -24,12 +24,12 @@
 #include "children.hpp"
 #include "drawn_texts.hpp"
 #include "legibility.hpp"
-#include "platform/dates.hpp"
 #include "platform/form_definition.hpp"
 #include "platform/qt/month_calendar.hpp"
 #include "platform/qt/widgets.hpp"
 #include "scoped_settings.hpp"
 #include "themes.hpp"
+#include "today.hpp"
 #include "window_driver.hpp"
 
 namespace platform {
@@ -43,11 +43,11 @@ class MonthCalendar : public testing::Test {
  protected:
   void TearDown() override {
     form_.reset();
-    SetTodayForTesting(std::nullopt);
+    SetToday(std::nullopt);
   }
 
   void Open(year_month_day today) {
-    SetTodayForTesting(today);
+    SetToday(today);
     form_ = std::make_unique<CalendarForm>();
     calendar_ = WidgetOf<MonthCalendarWidget>(*form_->Calendar);
     view_ = calendar_->View();
@@ -59,7 +59,7 @@ class MonthCalendar : public testing::Test {
   // clock set by hand or by the network, or after a suspend. The calendar reads the clock once a
   // minute; the test makes its minutes short.
   void ClockMovesTo(year_month_day day) {
-    SetTodayForTesting(day);
+    SetToday(day);
     auto* minute = ChildOf<QTimer>(calendar_, "TodayCheck");
     ASSERT_EQ(minute->intervalAsDuration(), std::chrono::minutes{1});
     minute->start(std::chrono::milliseconds{5});

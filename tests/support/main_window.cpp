@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "platform/dates.hpp"
+#include "today.hpp"
 
 void MainWindow::SetUp() {
   Open(kToday);
@@ -14,7 +14,7 @@ void MainWindow::SetUp() {
 
 void MainWindow::TearDown() {
   form_.reset();
-  platform::SetTodayForTesting(std::nullopt);
+  SetToday(std::nullopt);
 }
 
 void MainWindow::Reopen(std::chrono::year_month_day today) {
@@ -23,7 +23,7 @@ void MainWindow::Reopen(std::chrono::year_month_day today) {
 }
 
 void MainWindow::Open(std::chrono::year_month_day today) {
-  platform::SetTodayForTesting(today);
+  SetToday(today);
   EasterMonth = 0;
   EasterDay = 0;
   form_ = std::make_unique<TForm1>();
