@@ -133,14 +133,19 @@ bool ReadsAsText(const QColor& ink, const QColor& ground) {
   return ContrastRatio(ink, ground) >= kTextContrast;
 }
 
-bool DigitsRead(const QColor& ink, const QColor& ground) {
-  return ContrastRatio(ink, ground) >= kInkContrast;
-}
-
 QColor CircleInk(const QColor& cell) {
   const QColor dark_red(0xC0, 0x00, 0x00);
   const QColor light_red(0xFF, 0x80, 0x80);
   return ContrastRatio(dark_red, cell) >= ContrastRatio(light_red, cell) ? dark_red : light_red;
+}
+
+QColor DigitInk(const QColor& designed, const QColor& ground) {
+  const QColor away = ContrastRatio(Qt::black, ground) > ContrastRatio(Qt::white, ground)
+                          ? QColor(Qt::black)
+                          : QColor(Qt::white);
+  return FirstThatReads({designed, Blend(designed, away, 0.25), Blend(designed, away, 0.5),
+                         Blend(designed, away, 0.75), away},
+                        ground, kInkContrast);
 }
 
 // Qt writes the days of the months before and after in the disabled text colour, too faint on most

@@ -35,10 +35,11 @@ void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
 // Whether text in the ink reads on the ground at 4.5:1, as text must: where it does not, a colour
 // the style gives is mended.
 bool ReadsAsText(const QColor& ink, const QColor& ground);
-// Whether the calendar's small digits in the ink read on the ground: a step above text contrast.
-bool DigitsRead(const QColor& ink, const QColor& ground);
 // The red that circles today on a cell of the colour given.
 QColor CircleInk(const QColor& cell);
+// The calendar's digits in a colour of their own (Qt's red weekends): the colour where they read,
+// and elsewhere the first shade of it that does, darker on a light ground, lighter on a dark one.
+QColor DigitInk(const QColor& designed, const QColor& ground);
 
 // The theme's colours with the two a month calendar writes on made legible (see the definition).
 QPalette WithLegibleCalendarColours(QPalette colours, const QPalette& theme);

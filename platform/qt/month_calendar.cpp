@@ -126,14 +126,16 @@ void MonthCalendarView::changeEvent(QEvent* event) {
 void MonthCalendarView::KeepLegible() {
   const QPalette legible = WithLegibleCalendarColours(palette(), QGuiApplication::palette());
   if (legible != palette()) setPalette(legible);
-  // Qt writes weekends in red, which as small digits reads on no ground (4:1 on white, 4.1:1 as
-  // drawn on Plasma's Breeze Dark): weekends whose colour does not read are written as the rest of
-  // the week.
+  // Qt's red weekends read as small digits on no ground: they keep their cue in a shade that does.
   for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-    const QBrush weekend = weekdayTextFormat(day).foreground();
-    if (weekend.style() != Qt::NoBrush &&
-        !DigitsRead(weekend.color(), palette().color(QPalette::Base)))
-      setWeekdayTextFormat(day, QTextCharFormat());
+    QTextCharFormat format = weekdayTextFormat(day);
+    if (format.foreground().style() == Qt::NoBrush) continue;
+    WeekendInk& ink = weekends_[day - Qt::Saturday];
+    if (format.foreground().color() != ink.shown) ink.given = format.foreground().color();
+    ink.shown = DigitInk(ink.given, palette().color(QPalette::Base));
+    if (ink.shown == format.foreground().color()) continue;
+    format.setForeground(ink.shown);
+    setWeekdayTextFormat(day, format);
   }
   // Qt writes the month and the year on its bar (the object name is Qt's, checked by a test) in
   // the highlighted text colour as button text; a style that writes them as window text (Adwaita:

@@ -39,6 +39,11 @@ class MonthCalendarView : public QCalendarWidget {
   class DayNames;
   DayNames* day_names_;
   QDate today_;
+  // Saturday's and Sunday's colours: as given (Qt's red), and as shown.
+  struct WeekendInk {
+    QColor given;
+    QColor shown;
+  } weekends_[2];
 };
 
 class MonthCalendarWidget : public QWidget {

@@ -17,8 +17,11 @@
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calendar_form.hpp"
 #include "children.hpp"
@@ -253,35 +256,53 @@ TEST_F(MonthCalendar, FollowsALocaleGivenWhileShown) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return DrawnHeads() == Heads::kShortNames; }, 1000));
 }
 
-// Weekends keep a colour of their own only where their digits read in it: Qt's red reads at text
-// contrast as a colour on black (5.3:1), yet its small digits do not, nor on white (4:1); a dark
-// red on white (11:1) stays.
-TEST_F(MonthCalendar, KeepsWeekendColoursOnlyWhereTheirDigitsRead) {
+// Weekends keep Qt's cue, a colour of their own: the colour given where their small digits read in
+// it (a step above text contrast), and elsewhere a shade of it that reads, darker on a light
+// ground, lighter on a dark one. Qt's red reads at text contrast on black (5.3:1), yet its small
+// digits do not, nor on white (4:1); a dark red on white (11:1) stays. The shade follows the theme,
+// whichever way it switches, and is taken from the colour given each time.
+TEST_F(MonthCalendar, WeekendsKeepTheirColourInAShadeThatReads) {
   const ScopedPalette restored;
+  const QColor dark_red(0x80, 0x00, 0x00);
   const struct {
-    QColor base;
-    QColor weekend;
-    bool kept;
+    QColor given;
+    std::vector<QColor> bases;  // the theme's, one after another
   } cases[] = {
-      {Qt::black, Qt::red, false},  // Qt's own
-      {Qt::white, Qt::red, false},
-      {Qt::white, QColor(0x80, 0x00, 0x00), true},
+      {Qt::red, {Qt::black}},  // Qt's own
+      {Qt::red, {Qt::white}},
+      {Qt::red, {Qt::white, Qt::black, Qt::white}},
+      {dark_red, {Qt::white}},
   };
   int switches = 0;
-  for (const auto& [base, weekend, kept] : cases) {
+  for (const auto& [given, bases] : cases) {
     Open(2025y / June / 15);
     QTextCharFormat coloured;
-    coloured.setForeground(weekend);
+    coloured.setForeground(given);
     view_->setWeekdayTextFormat(Qt::Sunday, coloured);
-    QPalette theme = restored.Before();
-    theme.setColor(QPalette::Base, base);
-    theme.setColor(QPalette::ToolTipBase, QColor::fromHsv(40 * ++switches, 255, 255));  // a switch
-    QApplication::setPalette(theme);  // the calendar looks at its weekends again, once it has it
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      return view_->palette().color(QPalette::ToolTipBase) == theme.color(QPalette::ToolTipBase);
-    }));
-    EXPECT_EQ(view_->weekdayTextFormat(Qt::Sunday).foreground().style() != Qt::NoBrush, kept)
-        << base.name().toStdString() << " " << weekend.name().toStdString();
+    for (const QColor& base : bases) {
+      QPalette theme = restored.Before();
+      theme.setColor(QPalette::Base, base);
+      theme.setColor(QPalette::ToolTipBase,
+                     QColor::fromHsv(40 * ++switches, 255, 255));  // a switch
+      QApplication::setPalette(theme);  // the calendar looks at its weekends again, once it has it
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        return view_->palette().color(QPalette::ToolTipBase) == theme.color(QPalette::ToolTipBase);
+      }));
+      const QBrush shown = view_->weekdayTextFormat(Qt::Sunday).foreground();
+      const std::string what = given.name().toStdString() + " on " + base.name().toStdString();
+      ASSERT_NE(shown.style(), Qt::NoBrush) << what << ": written as the rest of the week";
+      const QColor ink = shown.color();
+      std::printf("%s: %s, %.2f:1\n", what.c_str(), qPrintable(ink.name()), Contrast(ink, base));
+      EXPECT_GE(Contrast(ink, base), kReadsAsText + 1.0) << what;
+      EXPECT_EQ(ink.hue(), given.hue()) << what << ": " << ink.name().toStdString();
+      if (Contrast(given, base) >= kReadsAsText + 1.0) {
+        EXPECT_EQ(ink, given) << what;
+      } else if (base == Qt::white) {
+        EXPECT_LT(ink.lightness(), given.lightness()) << what << ": not darker";
+      } else {
+        EXPECT_GT(ink.lightness(), given.lightness()) << what << ": not lighter";
+      }
+    }
     form_.reset();
   }
 }

@@ -175,9 +175,9 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
       {"the selected day's highlight deeper", selected < kReadsAsText,
        Calendar()->palette().color(QPalette::Highlight) != qt.color(QPalette::Highlight),
        selected >= kReadsEnhanced},
-      {"weekends written as the rest of the week",
+      {"weekends in a shade of their colour that reads",
        Contrast(weekend, qt.color(QPalette::Base)) < kReadsAsText,
-       Calendar()->weekdayTextFormat(Qt::Sunday).foreground().style() == Qt::NoBrush,
+       Calendar()->weekdayTextFormat(Qt::Sunday).foreground().color() != weekend,
        Contrast(weekend, qt.color(QPalette::Base)) >= kReadsEnhanced},
       {"the weeks as high as their text", LastWeekCutBy(plain) > 0,
        ChildOf<QTableView>(Calendar())->verticalHeader()->minimumSectionSize() !=
@@ -194,6 +194,10 @@ TEST_P(MainWindowInStyle, MendsQtOnlyWhereItFallsShort) {
                 qt.color(QPalette::Inactive, QPalette::Base)) < kReadsAsText,
        YearList()->palette().isBrushSet(QPalette::Inactive, QPalette::Text)},
   };
+  const QColor our_weekend = Calendar()->weekdayTextFormat(Qt::Sunday).foreground().color();
+  std::printf("%s: weekends %s, %.2f:1 on the table (Qt's %s, %.2f:1)\n", GetParam(),
+              qPrintable(our_weekend.name()), Contrast(our_weekend, qt.color(QPalette::Base)),
+              qPrintable(weekend.name()), Contrast(weekend, qt.color(QPalette::Base)));
   for (const auto& [mend, fault, active, needless] : mends) {
     std::printf("%s: %s: %s\n", GetParam(), mend, active ? "active" : "idle");
     EXPECT_TRUE(active || !fault) << mend << ": Qt's falls short, and it was left";
