@@ -12,8 +12,9 @@ from desktops import DESKTOPS, Skip, without_display
 
 
 @pytest.fixture(scope="session")
-def desktop(request, desktop_name, prefix):
+def desktop(request, desktop_name, prefix, screenshots):
     reporter = request.config.pluginmanager.get_plugin("terminalreporter")
+    os.makedirs(screenshots, exist_ok=True)
     try:
         with tempfile.TemporaryDirectory() as folder, \
                 DESKTOPS[desktop_name](folder, prefix) as started:
