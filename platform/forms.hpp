@@ -18,7 +18,7 @@ struct FormProperties {
   std::string_view Name = {};
   TBounds Bounds = {};  // position on the screen and outer size, frame included
   std::string_view Caption = {};
-  TColor Color = clBtnFace;
+  TColor Color = clBtnFace;  // a system colour; the theme's window colour stands for any other
   TFont Font = {};
 };
 

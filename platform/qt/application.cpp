@@ -55,32 +55,34 @@ std::vector<char*> ArgumentsOf(int argc, char* argv[], const char* own_name) {
 
 }  // namespace
 
-// The command line application.hpp describes.
+// The command line application.hpp describes, read as given.
 class CommandLine {
   Q_DECLARE_TR_FUNCTIONS(platform::CommandLine)
 
  public:
-  CommandLine() {
+  explicit CommandLine(const std::vector<char*>& arguments) {
     parser_.addHelpOption();
     parser_.addVersionOption();
-  }
-
-  // Whether Qt's core alone can answer the arguments: they hold --help, --version or a plain
-  // argument, and no option only Qt's application object knows (-style, --help-all, ...).
-  bool AnswerableWithoutADisplay(const std::vector<char*>& arguments) {
     QStringList words;
     for (const char* argument : arguments) {
       if (argument != nullptr) words << QString::fromLocal8Bit(argument);
     }
-    return parser_.parse(words) && !parser_.isSet(QStringLiteral("help-all")) &&
+    read_ = parser_.parse(words);
+  }
+
+  // Whether Qt's core alone can answer them: they hold --help, --version or a plain argument, and
+  // no option only Qt's application object knows (-style, --help-all, ...).
+  bool AnswerableWithoutADisplay() const {
+    return read_ && !parser_.isSet(QStringLiteral("help-all")) &&
            (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version")) ||
             !parser_.positionalArguments().isEmpty());
   }
 
-  // Once the application object has taken its own options. As in GNU's tools, --help and
-  // --version are answered whatever else was given.
+  // Answers them once an application object exists; what they held that the parser did not know
+  // is read again once the object has taken out its own options (-style Fusion, ...).
   void Answer(QCoreApplication& application) {
-    if (!parser_.parse(QCoreApplication::arguments())) Refuse(parser_.errorText());
+    if (!read_ && !parser_.parse(QCoreApplication::arguments())) Refuse(parser_.errorText());
+    read_ = true;
     for (const QString& answered :
          {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version")}) {
       if (parser_.isSet(answered)) parser_.process(application);  // prints, ends the program
@@ -98,21 +100,23 @@ class CommandLine {
   }
 
   QCommandLineParser parser_;
+  bool read_;
 };
 
 struct TApplication::QtApplication {
   QtApplication(int argc, char* argv[], const char* own_name, const QString& version)
       : arguments(ArgumentsOf(argc, argv, own_name)),
-        argument_count(static_cast<int>(arguments.size()) - 1) {
+        argument_count(static_cast<int>(arguments.size()) - 1),
+        command_line(arguments) {
     QCoreApplication::setApplicationVersion(version);
-    if (command_line.AnswerableWithoutADisplay(arguments)) {
+    if (command_line.AnswerableWithoutADisplay()) {
       QCoreApplication core(argument_count, arguments.data());
       LoadTranslations(core);
       command_line.Answer(core);  // prints help or the version, or refuses; ends the program
     }
-    StartupMessages messages(QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName());
+    PassOnStartupMessages(QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName());
     application.emplace(argument_count, arguments.data());
-    messages.ApplicationStarted();
+    StartupOver();
     // The window reads as designed, left to right, in every language: Qt's Arabic or Hebrew
     // translation would turn the whole application around, moving every control and mirroring
     // some, unless the direction is set before it is loaded. Qt's -reverse turns it around, as

@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/qt/qt_conversions.hpp"
 
 namespace platform {
 
@@ -21,17 +20,9 @@ FormWindow::FormWindow() {
   setWidget(client);
 }
 
-void FormWindow::SetBackground(TColor color) {
-  for (QWidget* painted : {static_cast<QWidget*>(this), viewport()}) {
-    if (const auto role = PaletteRoleOf(color)) {
-      painted->setBackgroundRole(*role);
-    } else {
-      QPalette palette = painted->palette();
-      palette.setColor(QPalette::Window, ToQColor(color));
-      painted->setPalette(palette);
-      painted->setBackgroundRole(QPalette::Window);
-    }
-  }
+void FormWindow::SetBackground(QPalette::ColorRole role) {
+  setBackgroundRole(role);
+  viewport()->setBackgroundRole(role);
 }
 
 // A form's outer size was designed around a frame of 1 px sides, a 20 px title bar and a 5 px

@@ -4,10 +4,9 @@
 // than its controls.
 #pragma once
 
+#include <QPalette>
 #include <QScrollArea>
 #include <QSize>
-
-#include "platform/graphics.hpp"
 
 namespace platform {
 
@@ -20,8 +19,8 @@ class FormWindow : public QScrollArea {
   // The widget the controls sit on; it keeps them at the top left whatever the window's size.
   QWidget* Client() const { return widget(); }
 
-  // The colour the controls stand on.
-  void SetBackground(TColor color);
+  // The colour the controls stand on: one of the theme's.
+  void SetBackground(QPalette::ColorRole role);
 
   // The designed size of the whole window, frame included: it gives the client area.
   void SetOuterSize(QSize size);

@@ -45,7 +45,7 @@ void TForm::ApplyProperties(const FormProperties& properties) {
   window->setObjectName(ToQString(properties.Name));
   window->setWindowTitle(ToQString(properties.Caption));
   window->setFont(ToQFont(properties.Font));
-  window->SetBackground(properties.Color);
+  window->SetBackground(PaletteRoleOf(properties.Color).value_or(QPalette::Window));
   const TBounds& bounds = properties.Bounds;
   window->move(bounds.Left, bounds.Top);
   window->SetOuterSize(QSize(bounds.Width, bounds.Height));

@@ -49,13 +49,13 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 }  // namespace
 
-StartupMessages::StartupMessages(const QString& program_name) {
+void PassOnStartupMessages(const QString& program_name) {
   KeepTheStandardStreamsOpen();
   program = program_name;
   qt_handler = qInstallMessageHandler(PassOn);
 }
 
-void StartupMessages::ApplicationStarted() {
+void StartupOver() {
   if (QGuiApplication::primaryScreen() == nullptr) {
     CannotOpenTheWindow(
         QStringLiteral("Qt's \"%1\" platform has no screen").arg(QGuiApplication::platformName()));

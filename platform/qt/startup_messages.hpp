@@ -6,15 +6,10 @@
 
 namespace platform {
 
-// From its construction until ApplicationStarted(), Qt's messages go on to Qt's own handler as
-// they come, save the fatal one that ends a start without a window: that one becomes the
-// program's own line, and status 1.
-class StartupMessages {
- public:
-  explicit StartupMessages(const QString& program_name);
-  Q_DISABLE_COPY_MOVE(StartupMessages)
-
-  void ApplicationStarted();
-};
+// From here until StartupOver(), Qt's messages go on to Qt's own handler as they come, save the
+// fatal one that ends a start without a window: that one becomes the program's own line, and
+// status 1.
+void PassOnStartupMessages(const QString& program_name);
+void StartupOver();
 
 }  // namespace platform
