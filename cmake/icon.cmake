@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Pascua developers
 # SPDX-License-Identifier: MIT
 # The program's icon: the one SVG, drawn at the sizes that task bars, window lists and menus ask
-# for. The PNGs are installed into the icon theme beside the SVG, and those up to 128 pixels built
-# into the program for its window (Qt reads PNG without a plugin; the window lists the X desktop
-# reads from a window ask no larger, and a larger one costs a quarter of a megabyte at start-up).
+# for. The PNGs are installed into the icon theme beside the SVG, and those up to 64 pixels built
+# into the program for its window, which X window managers show small (Qt reads PNG without a
+# plugin; each is decoded before the first frame). Desktops that show a window's icon larger, as
+# KWin's and GNOME Shell's window switchers do, take it from the desktop entry the window names.
 find_package(Qt6 REQUIRED COMPONENTS Core)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(PASCUA_ICON_SIZES 16 22 24 32 48 64 128 256)
-set(PASCUA_WINDOW_ICON_SIZES 16 22 24 32 48 64 128)
+set(PASCUA_WINDOW_ICON_SIZES 16 22 24 32 48 64)
 set(icon_dir "${PROJECT_BINARY_DIR}/icon")
 set(window_icon_images "")
 foreach(size IN LISTS PASCUA_ICON_SIZES)

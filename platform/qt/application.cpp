@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -134,8 +133,6 @@ struct TApplication::QtApplication {
 
 TApplication::TApplication(int argc, char* argv[], const char* own_name, std::string_view version)
     : qt_(std::make_unique<QtApplication>(argc, argv, own_name, ToQString(version))) {
-  // The face the form definitions name is not on Linux; Liberation Sans has its proportions.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   Application = this;
 }
 

@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <algorithm>
 
-
 namespace platform {
 
 FormWindow::FormWindow() {

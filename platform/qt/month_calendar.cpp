@@ -25,9 +25,8 @@
 
 namespace platform {
 
-// The row of day names in Qt's table of days: the table holds the days' whole names, which screen
-// readers read (Qt's accessible table reads the names from the table, whatever is drawn); they are
-// drawn as Qt's short names, or as single letters where those do not fit.
+// The row of day names in Qt's table of days holds the days' whole names, which screen readers
+// read; they are drawn as Qt's short names, or as single letters where those do not fit.
 class MonthCalendarView::DayNames : public QItemDelegate {
  public:
   explicit DayNames(MonthCalendarView* calendar) : QItemDelegate(calendar), calendar_(calendar) {
@@ -37,23 +36,23 @@ class MonthCalendarView::DayNames : public QItemDelegate {
   HorizontalHeaderFormat shown = ShortDayNames;
 
  protected:
-  // The day is known by its whole name, in the calendar's locale.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    day_ = (calendar_->firstDayOfWeek() - 1 + index.column()) % 7 + 1;
+    QItemDelegate::paint(painter, option, index);
+  }
   void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
-                   const QString& whole_name) const override {
+                   const QString& /*whole_name*/) const override {
     const QLocale locale = calendar_->locale();
-    int day = Qt::Monday;
-    while (day < Qt::Sunday && locale.dayName(day, QLocale::LongFormat) != whole_name &&
-           locale.standaloneDayName(day, QLocale::LongFormat) != whole_name) {
-      ++day;
-    }
     QItemDelegate::drawDisplay(painter, option, rect,
                                shown == ShortDayNames
-                                   ? locale.dayName(day, QLocale::ShortFormat)
-                                   : locale.standaloneDayName(day, QLocale::NarrowFormat));
+                                   ? locale.dayName(day_, QLocale::ShortFormat)
+                                   : locale.standaloneDayName(day_, QLocale::NarrowFormat));
   }
 
  private:
   const MonthCalendarView* calendar_;
+  mutable int day_ = Qt::Monday;  // of the column painted
 };
 
 MonthCalendarView::MonthCalendarView(QWidget* parent)

@@ -36,7 +36,8 @@ inline TDate FromQDate(QDate date) {
 std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color);
 QColor ToQColor(TColor color);
 
-// The font with its pixel height; faces missing on Linux are substituted by the application.
+// The font with its pixel height, in the face of the same proportions where Linux lacks the one
+// named.
 QFont ToQFont(const TFont& font);
 
 }  // namespace platform
