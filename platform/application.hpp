@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The application object: one per process. It starts Qt, owns the forms, runs the event loop
-// and shows the failures that event handlers raise.
+// The application object, one per process: it owns the forms, runs the event loop and shows the
+// failures that event handlers raise.
 #pragma once
 
 #include <memory>
@@ -15,10 +15,9 @@ namespace platform {
 
 class TApplication {
  public:
-  // Starts Qt with the program's command line, which takes --help and --version (answered without
-  // a display, then the program ends), Qt's own options, and nothing else: an argument left over
-  // ends the program with one line on stderr, and status 2. A program started with no arguments at
-  // all, not even its path, goes by its own name.
+  // Reads the program's command line: --help and --version (answered without a display, then the
+  // program ends), Qt's own options, and nothing else (one line on stderr, and status 2). Started
+  // with no arguments at all, not even its path, the program goes by its own name.
   TApplication(int argc, char* argv[], const char* own_name, std::string_view version);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -54,8 +53,8 @@ class TApplication {
   void ShowException(const String& message);
 
  private:
-  struct QtApplication;
-  std::unique_ptr<QtApplication> qt_;
+  struct Native;
+  std::unique_ptr<Native> native_;
   String title_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

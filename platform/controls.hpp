@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The controls a form holds: labels, lists, edit boxes, buttons and a month calendar. Each one
-// wraps a Qt widget that its form owns; events reach the program's handlers through the form.
+// The controls a form holds: labels, lists, edit boxes, buttons and a month calendar, each drawn by
+// a widget its form owns.
 #pragma once
 
 #include <memory>
@@ -35,7 +35,7 @@ struct ControlProperties {
   int TabOrder = -1;  // place in the Tab order, or -1 for a control that takes no focus
   bool TabStop = true;
   std::string_view Caption = {};
-  std::string_view AccessibleName = {};  // what a screen reader announces; Qt's own when empty
+  std::string_view AccessibleName = {};  // what a screen reader announces, if not what is shown
   int ItemHeight = 0;                    // TListBox: the height of a row
   TBitBtnKind Kind = bkCustom;           // TBitBtn
 };
@@ -103,9 +103,8 @@ class TListBox : public TControl {
   TStrings items_;
 };
 
-// A one-line edit box, with the desktop's own undo and menu. Its text is at most 32,767 characters
-// long, as Qt keeps it: a longer one, pasted, is cut there. Qt lays the whole line out again at
-// every blink of the cursor, so a box of megabytes would keep a core busy.
+// A one-line edit box, with the desktop's own undo and menu; its text is at most 32,767 characters
+// long (a longer paste is cut there).
 class TEdit : public TControl {
  public:
   TEdit(TForm& owner, const ControlProperties& properties);

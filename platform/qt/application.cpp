@@ -26,9 +26,8 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Qt's own texts (the OK of the error box, the calendar's tooltips) and the platform's (the line
-// of today under the calendar) in the user's language: Qt's from the translations Qt installs, the
-// platform's from those built into the program. The program's own texts are written in Spanish.
+// Qt's texts and the platform's in the user's language: Qt's as Qt installs them, the platform's
+// built into the program.
 void LoadTranslations(QCoreApplication& application) {
   const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const auto& [name, folder] :
@@ -41,8 +40,7 @@ void LoadTranslations(QCoreApplication& application) {
   }
 }
 
-// The arguments Qt is given: the program's own, or its own name alone where it was started with
-// none at all (execve allows that), so that its messages and screen readers still name it.
+// The arguments Qt is given: the program's own, or its own name alone where execve gave none.
 std::vector<char*> ArgumentsOf(int argc, char* argv[], const char* own_name) {
   if (argc <= 0 || argv[0] == nullptr || argv[0][0] == '\0') {
     return {const_cast<char*>(own_name), nullptr};
@@ -102,8 +100,8 @@ class CommandLine {
   bool read_;
 };
 
-struct TApplication::QtApplication {
-  QtApplication(int argc, char* argv[], const char* own_name, const QString& version)
+struct TApplication::Native {
+  Native(int argc, char* argv[], const char* own_name, const QString& version)
       : arguments(ArgumentsOf(argc, argv, own_name)),
         argument_count(static_cast<int>(arguments.size()) - 1),
         command_line(arguments) {
@@ -116,10 +114,8 @@ struct TApplication::QtApplication {
     PassOnStartupMessages(QFileInfo(QString::fromLocal8Bit(arguments.front())).fileName());
     application.emplace(argument_count, arguments.data());
     StartupOver();
-    // The window reads as designed, left to right, in every language: Qt's Arabic or Hebrew
-    // translation would turn the whole application around, moving every control and mirroring
-    // some, unless the direction is set before it is loaded. Qt's -reverse turns it around, as
-    // the user asked. Qt's own boxes follow the language (ShowErrorBox).
+    // Left to right as designed, or as -reverse asks, before an Arabic or Hebrew translation of
+    // Qt's would turn the whole application around.
     QGuiApplication::setLayoutDirection(QGuiApplication::layoutDirection());
     LoadTranslations(*application);
     command_line.Answer(*application);
@@ -132,7 +128,7 @@ struct TApplication::QtApplication {
 };
 
 TApplication::TApplication(int argc, char* argv[], const char* own_name, std::string_view version)
-    : qt_(std::make_unique<QtApplication>(argc, argv, own_name, ToQString(version))) {
+    : native_(std::make_unique<Native>(argc, argv, own_name, ToQString(version))) {
   Application = this;
 }
 

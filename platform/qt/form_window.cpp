@@ -24,9 +24,7 @@ void FormWindow::SetBackground(QPalette::ColorRole role) {
   viewport()->setBackgroundRole(role);
 }
 
-// A form's outer size was designed around a frame of 1 px sides, a 20 px title bar and a 5 px
-// bottom edge. What stays the same on every desktop is the client area inside it, which holds the
-// controls; the desktop's own frame goes around it.
+// The frame a form's outer size was designed around: the desktop's own goes around the client area.
 constexpr QMargins kDesignedFrame(1, 20, 1, 5);
 
 void FormWindow::SetOuterSize(QSize size) {
@@ -38,8 +36,7 @@ void FormWindow::ShowOnScreen() {
   KeepOnScreen();
   const QRect fitted = geometry();
   show();
-  // Qt applies its -geometry and -qwindowgeometry options to the first window shown, as it is
-  // shown: a window the user placed or sized so stays where Qt puts it, as in any Qt program.
+  // A window the user placed or sized (Qt's -geometry, applied as it is shown) stays as Qt puts it.
   const QRect applied = windowHandle()->geometry();
   if (applied.size() != fitted.size() && applied.topLeft() == fitted.topLeft()) {
     windowHandle()->setFramePosition(designed);
@@ -59,9 +56,8 @@ void FormWindow::KeepOnScreen() {
 }
 
 bool FormWindow::event(QEvent* event) {
-  // A desktop may never activate a window started from a terminal (no window manager,
-  // focus-stealing prevention, some Wayland compositors): the form's activation comes with its
-  // first show, which Qt sends before the window is mapped.
+  // A desktop may never activate a window started from a terminal: the form's activation comes with
+  // its first show, which Qt sends before the window is mapped.
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     emit firstShown();

@@ -25,9 +25,7 @@ class FormWindow : public QScrollArea {
   // The designed size of the whole window, frame included: it gives the client area.
   void SetOuterSize(QSize size);
 
-  // Shows the hidden window: where designed if it fits the screen's available area,
-  // and otherwise moved only as far as it takes to fit (whole where the screen is large enough, at
-  // the area's top-left corner where it is not), unless the user gave Qt a place or a size.
+  // Shows the window where designed, moved only as far as it takes to fit the screen.
   void ShowOnScreen();
 
  signals:

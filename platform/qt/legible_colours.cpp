@@ -17,9 +17,8 @@ namespace platform {
 
 namespace {
 
-// Contrast ratios, from 1 (the same) to 21 (black on white): text wants at least 4.5, bold text and
-// marks 3. Antialiased edges of small glyphs come out lighter than their ink: ink for text aims
-// higher.
+// Contrast ratios, from 1 to 21: text wants 4.5, bold text and marks 3, and ink for small digits a
+// step more, as their antialiased edges come out lighter.
 constexpr double kMarkContrast = 3.0;
 constexpr double kTextContrast = 4.5;
 constexpr double kInkContrast = kTextContrast + 1.0;
@@ -79,7 +78,7 @@ class PaletteFollower : public QObject {
   std::function<void()> apply_;
 };
 
-// The style's picture; Qt's own where the style takes it from an icon theme that has none (Breeze).
+// The style's picture; Qt's own where the style's icon theme has none (Breeze without one).
 QIcon StylesPicture(const QWidget& widget, QStyle::StandardPixmap which) {
   const QIcon styles = widget.style()->standardIcon(which, nullptr, &widget);
   return styles.isNull() ? QCommonStyle().standardIcon(which) : styles;
@@ -148,10 +147,8 @@ QColor DigitInk(const QColor& designed, const QColor& ground) {
                         ground, kInkContrast);
 }
 
-// Qt writes the days of the months before and after in the disabled text colour, too faint on most
-// themes, though those days can be clicked; and the selected day, the one the program shows,
-// stands on the highlight colour, which themes often make too light for its text (3.6:1 on Qt's
-// own). Each takes the first of a few fixed steps that reads, so the theme stays recognisable.
+// Qt writes the days of the months around in the disabled text colour, and the selected day on the
+// highlight, both often too faint: each takes the first of a few steps that reads.
 QPalette WithLegibleCalendarColours(QPalette colours, const QPalette& theme) {
   const QColor faint = theme.color(QPalette::Disabled, QPalette::Text);
   const QColor text = theme.color(QPalette::Text);

@@ -18,22 +18,16 @@ namespace platform {
 // switches between light and dark while the program runs.
 void OnEveryPalette(QWidget& widget, const std::function<void()>& apply);
 
-// Text in a colour of the design's own (the red heading) on the window's ground: the designed
-// colour where it reads at 3:1, as bold text must; elsewhere a fixed lighter or darker shade of it,
-// whichever reads better. Chosen for each of the palette's groups (an inactive window is drawn in
-// the inactive one), on every palette.
+// Text in a colour of the design's own (the red heading) on the window's ground: the colour where
+// it reads as bold text, elsewhere a lighter or darker shade, in each of the palette's groups.
 void KeepInkLegible(QWidget& widget, const QColor& designed);
 
-// Keeps the button's picture (the style's where the button has none) where some of it reads on
-// the ground at 3:1, as a mark must; elsewhere draws its shape in the ink given, as desktops draw
-// symbolic icons. Qt's own styles draw the close picture as a black cross, which a dark button
-// loses (1.8:1 in Adwaita-Dark), and Qt 6.11 the calendar's month arrows as black triangles on its
-// blue bar (2.95:1 in Fusion).
+// Keeps the button's picture (the style's where the button has none) where some of it reads on the
+// ground as a mark; elsewhere draws its shape in the ink given, as desktops draw symbolic icons.
 void KeepPictureLegible(QAbstractButton& button, QStyle::StandardPixmap picture,
                         const QColor& ground, const QColor& ink);
 
-// Whether text in the ink reads on the ground at 4.5:1, as text must: where it does not, a colour
-// the style gives is mended.
+// Whether text in the ink reads on the ground.
 bool ReadsAsText(const QColor& ink, const QColor& ground);
 // The red that circles today on a cell of the colour given.
 QColor CircleInk(const QColor& cell);

@@ -15,8 +15,7 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Where the rows of a list without the focus do not read (Adwaita's inactive grey: 3:1 on white),
-  // they are written in the active text colour, as the rest of the window.
+  // Rows of a list without the focus that do not read (Adwaita's grey) take the active text colour.
   OnEveryPalette(*this, [this] {
     QPalette colours = palette();
     if (ReadsAsText(colours.color(QPalette::Inactive, QPalette::Text),
@@ -51,8 +50,7 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
   if (was_selected && clicked->isSelected()) emit userSelected();
 }
 
-// Space, Return and Enter choose the current row, as a click does: the row selected at the start
-// can be chosen without moving away from it and back.
+// Space, Return and Enter choose the current row, as a click does.
 void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
   const bool chooses = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
@@ -68,12 +66,9 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-// A list that gets the focus with a row already current (this year, selected as the window is
-// shown) is heard with that row: Qt tells screen readers of the current row only when it changes
-// while the list has the focus (QAbstractItemView::currentChanged, every Qt 6 up to 6.11), and a
-// screen reader would announce the list alone. The row is told once Qt has told of the list
-// itself, unless the focus came with a move to a row (a click on another, or the first row made
-// current where none was), which Qt tells.
+// Qt up to 6.11 tells screen readers of the current row only when it changes while the list has the
+// focus, so a list focused on this year was heard without it: the row is told once Qt has told of
+// the list, unless the focus came with a move to a row, which Qt tells.
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
   const int row = currentRow();
   QListWidget::focusInEvent(event);

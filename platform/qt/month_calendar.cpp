@@ -60,8 +60,7 @@ MonthCalendarView::MonthCalendarView(QWidget* parent)
   setDateRange(QDate(1582, 10, 15), QDate(9999, 12, 31));  // from the first Gregorian day
   setVerticalHeaderFormat(NoVerticalHeader);
   setSelectionMode(SingleSelection);
-  // The calendar takes the focus only from a click: it is no Tab stop, nor is its table of days,
-  // which takes the focus for it.
+  // The calendar, and its table of days that takes the focus for it, are no Tab stops.
   setFocusPolicy(Qt::ClickFocus);
   Days()->setFocusPolicy(Qt::ClickFocus);
   Days()->viewport()->installEventFilter(this);
@@ -75,11 +74,9 @@ void MonthCalendarView::SetToday(QDate today) {
 
 void MonthCalendarView::SelectDate(QDate date) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  // Qt before 6.8 has its table of days tell screen readers that its current day has the focus
-  // whenever that day changes, though the focus is elsewhere (QTableView::currentChanged does not
-  // ask), and a screen reader then reads a whole week aloud while the user is on CALCULAR. A day
-  // the program selects is selected without that news (and drawn all the same); the user's own
-  // moves are told as Qt tells them.
+  // Qt before 6.8 tells screen readers that the table's current day has the focus whenever it
+  // changes, wherever the focus is, and a whole week is read aloud: a day the program selects is
+  // selected without that news.
   const QSignalBlocker quiet(Days()->hasFocus() ? nullptr : Days()->selectionModel());
 #endif
   setSelectedDate(date);  // Qt keeps it inside the range
@@ -103,8 +100,7 @@ void MonthCalendarView::paintCell(QPainter* painter, const QRect& rect, QDate da
   painter->restore();
 }
 
-// The table of days is laid out after the calendar is made, and again whenever it changes size;
-// its columns and rows have their sizes once the event loop comes round.
+// The table of days has its columns' and rows' sizes once the event loop comes round.
 bool MonthCalendarView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && watched == Days()->viewport())
     QTimer::singleShot(0, this, &MonthCalendarView::FitTheTable);
@@ -136,9 +132,8 @@ void MonthCalendarView::KeepLegible() {
     format.setForeground(ink.shown);
     setWeekdayTextFormat(day, format);
   }
-  // Qt writes the month and the year on its bar (the object name is Qt's, checked by a test) in
-  // the highlighted text colour as button text; a style that writes them as window text (Adwaita:
-  // dark on blue) gets the highlighted text colour there too.
+  // Styles that write the bar's month and year as window text (Adwaita: dark on blue) get the
+  // highlighted text colour Qt means there (the bar's object name is Qt's, checked by a test).
   QWidget* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
   if (bar == nullptr) return;
   QPalette on_bar = bar->palette();
@@ -147,8 +142,7 @@ void MonthCalendarView::KeepLegible() {
     on_bar.setColor(QPalette::WindowText, on_bar.color(QPalette::HighlightedText));
     bar->setPalette(on_bar);
   }
-  // Qt's month arrows, where they do not read on the bar, in its text colour (Qt 6.11's are black
-  // triangles; Breeze's come from an icon theme, and there are none where it has none).
+  // The month arrows, where they do not read on the bar, in its text colour.
   for (const auto& [name, picture] : {std::pair{"qt_calendar_prevmonth", QStyle::SP_ArrowLeft},
                                       std::pair{"qt_calendar_nextmonth", QStyle::SP_ArrowRight}}) {
     if (auto* arrow = bar->findChild<QToolButton*>(QLatin1String(name)))
@@ -158,9 +152,8 @@ void MonthCalendarView::KeepLegible() {
 
 void MonthCalendarView::FitTheTable() {
   QTableView* days = Days();
-  // Qt's short day names where all seven fit the narrowest column as Qt's item views lay text out
-  // (a margin of the style's focus frame and a pixel on each side); single letters where one does
-  // not (Spanish "dom", English "Wed", Arabic and Persian names).
+  // Qt's short day names where all seven fit the narrowest column as Qt's item views lay text out,
+  // single letters where one does not.
   int narrowest = days->viewport()->width();
   for (int column = 0; column < days->model()->columnCount(); ++column) {
     narrowest = std::min(narrowest, days->columnWidth(column));
@@ -176,9 +169,8 @@ void MonthCalendarView::FitTheTable() {
   FitTheWeeks();
 }
 
-// Where the style gives a week more height than the designed box holds (Windows, Adwaita, Breeze:
-// 27 pixels), the weeks take only what their text needs; where even that is too much (very large
-// text), the calendar grows downward by just what is missing.
+// Weeks taller than the designed box holds take only what their text needs; where even that is too
+// much, the calendar grows downward by what is missing.
 void MonthCalendarView::FitTheWeeks() {
   QTableView* days = Days();
   QHeaderView* weeks = days->verticalHeader();
@@ -217,7 +209,7 @@ MonthCalendarWidget::MonthCalendarWidget(QWidget* parent)
   NameParts();
 }
 
-// Qt names the month arrows only by their pictures; a screen reader needs words.
+// Qt names the arrows and the table of days for no screen reader.
 void MonthCalendarWidget::NameParts() {
   view_->Days()->setAccessibleName(tr("Days"));
   for (const auto& [arrow, name] : {std::pair{"qt_calendar_prevmonth", tr("Previous month")},

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The Qt side of TMonthCalendar: Qt's month calendar as the program wants it (MonthCalendarView),
-// and under it, on the same ground, a line that writes today's date (MonthCalendarWidget).
+// The Qt side of TMonthCalendar: Qt's month calendar (MonthCalendarView) and under it the line of
+// today (MonthCalendarWidget).
 #pragma once
 
 #include <QCalendarWidget>
@@ -58,8 +58,7 @@ class MonthCalendarWidget : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Reads today's date from the clock: once a minute, which follows midnight, a clock that is set,
-  // a machine that slept and a time zone's odd days alike.
+  // Reads today's date from the clock, once a minute.
   void ReadToday();
   void ShowTodayLine();
   void NameParts();
