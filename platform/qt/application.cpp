@@ -26,8 +26,7 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Qt's texts and the platform's in the user's language: Qt's as Qt installs them, the platform's
-// built into the program.
+// Qt's texts and the platform's in the user's language (the platform's built into the program).
 void LoadTranslations(QCoreApplication& application) {
   const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const auto& [name, folder] :
@@ -67,8 +66,8 @@ class CommandLine {
     read_ = parser_.parse(words);
   }
 
-  // Whether Qt's core alone can answer them: they hold --help, --version or a plain argument, and
-  // no option only Qt's application object knows (-style, --help-all, ...).
+  // Whether Qt's core alone can answer them: --help, --version or a plain argument, and no option
+  // only Qt's application object knows (-style, --help-all, ...).
   bool AnswerableWithoutADisplay() const {
     return read_ && !parser_.isSet(QStringLiteral("help-all")) &&
            (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("version")) ||

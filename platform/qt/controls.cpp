@@ -114,8 +114,8 @@ TBitBtn::TBitBtn(TForm& owner, const ControlProperties& properties)
     : TControl(owner, New<QPushButton>(owner), properties) {
   auto* button = WidgetOf<QPushButton>(*this);
   button->setText(ToQString(properties.Caption));
-  // Return and Enter press the focused button, as Space does, like buttons on every desktop. In a
-  // window that is no dialog no button is the default one, so Return in an edit box presses none.
+  // Return and Enter press the focused button, as Space does; in a window that is no dialog no
+  // button is the default, so Return in an edit box presses none.
   button->setAutoDefault(true);
   const bool closes = properties.Kind == bkClose;
   if (closes) {

@@ -16,8 +16,7 @@ namespace {
 // A longer message keeps its beginning and its end, which say what failed and why.
 constexpr qsizetype kLongestMessageShown = 600;
 
-// The most lines of a quoted text (a paste, say) the box shows, and its widest word in average
-// characters: enough to recognise the text in a box that fits a small screen.
+// Of a quoted text (a paste), the most lines and the widest word in average characters shown.
 constexpr int kMostQuotedLines = 6;
 constexpr int kWidestWord = 40;
 
@@ -25,8 +24,7 @@ constexpr QChar kEllipsis(0x2026);
 constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 
-// What a screen reader reads: the message with a full stop (unless it ends in a character at or
-// before "."), a long one cut between characters as the user sees them.
+// What a screen reader reads: the message with a full stop, cut between characters as seen.
 QString ErrorBoxText(const QString& message) {
   QString text = message;
   if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
@@ -41,10 +39,8 @@ QString ErrorBoxText(const QString& message) {
   return text.first(head) + kEllipsis + text.sliced(tail_start);
 }
 
-// Characters that would break the sentence into lines, turn it around or hide in it, as stand-ins
-// Debian's default fonts draw: "↵", "→", and "�" for any other control, format, undrawn or reserved
-// character, save an emoji sequence's joiner and selector. (Qt's rich text takes noncharacters for
-// its paragraph marks, and its elision U+009C for a separator.)
+// Characters that would break the sentence into lines, turn it around or hide in it (Qt's rich text
+// takes noncharacters, and its elision U+009C, for its own), as stand-ins Debian's fonts draw.
 QString WithVisibleStandIns(QString text) {
   static const QRegularExpression line_breaks(QStringLiteral("[\\n\\r\\x{85}\\x{2028}\\x{2029}]"));
   static const QRegularExpression invisible(QStringLiteral(
@@ -65,8 +61,7 @@ QString WithWordsThatFit(const QString& text, const QFontMetrics& metrics, int r
   return words.join(QLatin1Char(' '));
 }
 
-// At most kMostQuotedLines lines as wide as the room: where there are more, the first and the last,
-// with "…" on a line between them.
+// At most kMostQuotedLines lines: the first and the last, with "…" on a line between them.
 QString WithinLines(const QString& text, const QFont& font, int room) {
   QTextLayout layout(text, font);
   QTextOption wrapping;
@@ -85,8 +80,7 @@ QString WithinLines(const QString& text, const QFont& font, int room) {
          text.sliced(layout.lineAt(lines - tail_lines).textStart());
 }
 
-// The text as the box shows it, the quoted text (between the first and the last single quote, the
-// user's) isolated, so that no right-to-left letter in it turns the sentence around.
+// The quoted text (the user's) isolated, so that no right-to-left letter turns the sentence.
 QString ShownInTheBox(const QString& message, const QFont& font) {
   const QFontMetrics metrics(font);
   const int room = metrics.averageCharWidth() * kWidestWord;
@@ -110,14 +104,12 @@ void ShowErrorBox(const QString& title, const QString& message, QWidget* parent)
 #endif
   box.setLayoutDirection(QLocale().textDirection());
   const QString text = ErrorBoxText(message);
-  // Rich text, for the characters exactly as given, blanks kept, left to right.
   const QString shown = QStringLiteral("<p dir=\"ltr\" style=\"white-space: pre-wrap\">") +
                         ShownInTheBox(text, box.font()).toHtmlEscaped() + QStringLiteral("</p>");
   box.setTextFormat(Qt::RichText);
   box.setText(shown);
   // Orca 51 reads a message only from a label that takes no focus; Ctrl+C copies it all the same.
   box.setTextInteractionFlags(Qt::NoTextInteraction);
-  // A screen reader reads the message itself, without what was added for the eye.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
     label->setAccessibleName(text);
   box.exec();

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The Qt side of TForm: a top-level window whose client area scrolls when the window is smaller
-// than its controls.
+// The Qt side of TForm: a window whose client area scrolls when it is smaller than its controls.
 #pragma once
 
 #include <QPalette>
@@ -16,7 +15,7 @@ class FormWindow : public QScrollArea {
  public:
   FormWindow();
 
-  // The widget the controls sit on; it keeps them at the top left whatever the window's size.
+  // The widget the controls sit on, at the top left whatever the window's size.
   QWidget* Client() const { return widget(); }
 
   // The colour the controls stand on: one of the theme's.

@@ -17,8 +17,7 @@ TForm::TForm() : native_(std::make_unique<Native>()) {
   FormWindow* window = WindowOf(*this);
   QObject::connect(window, &FormWindow::firstShown, window,
                    [this] { CallHandler(OnActivate, this); });
-  // The desktop's shortcut for Quit (Ctrl+Q on GNOME and KDE) closes the window, as its close box
-  // does; Ctrl+Q where the platform names none (Qt's offscreen platform).
+  // The desktop's Quit closes the window as its close box does (Ctrl+Q where none is set).
   auto* quit = new QShortcut(window);
   quit->setKeys(QKeySequence::Quit);
   if (quit->keys().isEmpty()) quit->setKey(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -65,8 +64,7 @@ void TForm::FinishLoading() {
   QWidget* client = WindowOf(*this)->Client();
   const QRect extent = client->childrenRect();
   client->resize(extent.right() + 1, extent.bottom() + 1);
-  // Where the user turned the application around (Qt's -reverse), the controls stand mirrored, as
-  // Qt's layouts would stand them.
+  // Where the user turned the application around (-reverse), the controls stand mirrored.
   if (!client->isRightToLeft()) return;
   for (const auto& control : controls_) {
     QWidget* widget = WidgetOf(*control);

@@ -17,8 +17,7 @@ class ListBoxWidget : public QListWidget {
   void SelectRowQuietly(int row);
 
  signals:
-  // The user selected a row with the mouse or the keyboard, including a click on the row that is
-  // already selected, and Space or Return on it.
+  // The user selected a row, by mouse or keys, also the one already selected.
   void userSelected();
 
  protected:

@@ -25,8 +25,7 @@
 
 namespace platform {
 
-// The row of day names in Qt's table of days holds the days' whole names, which screen readers
-// read; they are drawn as Qt's short names, or as single letters where those do not fit.
+// The row of day names holds the whole names screen readers read, drawn short or as single letters.
 class MonthCalendarView::DayNames : public QItemDelegate {
  public:
   explicit DayNames(MonthCalendarView* calendar) : QItemDelegate(calendar), calendar_(calendar) {
@@ -60,7 +59,6 @@ MonthCalendarView::MonthCalendarView(QWidget* parent)
   setDateRange(QDate(1582, 10, 15), QDate(9999, 12, 31));  // from the first Gregorian day
   setVerticalHeaderFormat(NoVerticalHeader);
   setSelectionMode(SingleSelection);
-  // The calendar, and its table of days that takes the focus for it, are no Tab stops.
   setFocusPolicy(Qt::ClickFocus);
   Days()->setFocusPolicy(Qt::ClickFocus);
   Days()->viewport()->installEventFilter(this);
@@ -114,7 +112,6 @@ void MonthCalendarView::changeEvent(QEvent* event) {
       change == QEvent::LocaleChange) {
     QTimer::singleShot(0, this, &MonthCalendarView::FitTheTable);
   }
-  // The theme changed, or this calendar's own colours did; or the style, which gives the arrows.
   if (change == QEvent::PaletteChange || change == QEvent::StyleChange) KeepLegible();
 }
 
@@ -125,15 +122,16 @@ void MonthCalendarView::KeepLegible() {
   for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
     QTextCharFormat format = weekdayTextFormat(day);
     if (format.foreground().style() == Qt::NoBrush) continue;
-    WeekendInk& ink = weekends_[day - Qt::Saturday];
-    if (format.foreground().color() != ink.shown) ink.given = format.foreground().color();
-    ink.shown = DigitInk(ink.given, palette().color(QPalette::Base));
-    if (ink.shown == format.foreground().color()) continue;
-    format.setForeground(ink.shown);
+    QColor& given = weekend_given_[day - Qt::Saturday];
+    QColor& shown = weekend_shown_[day - Qt::Saturday];
+    if (format.foreground().color() != shown) given = format.foreground().color();
+    shown = DigitInk(given, palette().color(QPalette::Base));
+    if (shown == format.foreground().color()) continue;
+    format.setForeground(shown);
     setWeekdayTextFormat(day, format);
   }
-  // Styles that write the bar's month and year as window text (Adwaita: dark on blue) get the
-  // highlighted text colour Qt means there (the bar's object name is Qt's, checked by a test).
+  // The bar's month and year in the highlighted text colour where a style writes them as window
+  // text (Adwaita: dark on blue).
   QWidget* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
   if (bar == nullptr) return;
   QPalette on_bar = bar->palette();
@@ -152,8 +150,7 @@ void MonthCalendarView::KeepLegible() {
 
 void MonthCalendarView::FitTheTable() {
   QTableView* days = Days();
-  // Qt's short day names where all seven fit the narrowest column as Qt's item views lay text out,
-  // single letters where one does not.
+  // Short day names where all seven fit the narrowest column as Qt's item views lay text out.
   int narrowest = days->viewport()->width();
   for (int column = 0; column < days->model()->columnCount(); ++column) {
     narrowest = std::min(narrowest, days->columnWidth(column));

@@ -17,7 +17,6 @@ class MonthCalendarView : public QCalendarWidget {
  public:
   explicit MonthCalendarView(QWidget* parent);
 
-  // The day circled as today.
   QDate Today() const { return today_; }
   void SetToday(QDate today);
   // Selects a day and shows its month, as setSelectedDate does.
@@ -31,7 +30,6 @@ class MonthCalendarView : public QCalendarWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Fits the table of days to its size: its weeks, and the names of its days.
   void FitTheTable();
   void FitTheWeeks();
   void KeepLegible();
@@ -39,11 +37,7 @@ class MonthCalendarView : public QCalendarWidget {
   class DayNames;
   DayNames* day_names_;
   QDate today_;
-  // Saturday's and Sunday's colours: as given (Qt's red), and as shown.
-  struct WeekendInk {
-    QColor given;
-    QColor shown;
-  } weekends_[2];
+  QColor weekend_given_[2], weekend_shown_[2];  // Saturday's and Sunday's (Qt's red), as shown
 };
 
 class MonthCalendarWidget : public QWidget {

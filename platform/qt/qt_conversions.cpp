@@ -20,19 +20,10 @@ QColor ToQColor(TColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
-namespace {
-
-// The faces form definitions name that Linux has not, each asked for as the face of its
-// proportions that Debian has (Liberation Sans: fonts-liberation), rather than through Qt's
-// substitutions, which ask fontconfig for the missing face first.
-QString FaceOnLinux(std::string_view face) {
-  return face == "MS Sans Serif" ? QStringLiteral("Liberation Sans") : ToQString(face);
-}
-
-}  // namespace
-
 QFont ToQFont(const TFont& font) {
-  QFont qfont(FaceOnLinux(font.Name));
+  // Asked for straight away, not through Qt's substitutions, which ask fontconfig for both faces.
+  const bool missing = font.Name == "MS Sans Serif";
+  QFont qfont(missing ? QStringLiteral("Liberation Sans") : ToQString(font.Name));
   qfont.setStyleHint(QFont::SansSerif);
   qfont.setPixelSize(font.Height);
   qfont.setBold((font.Style & fsBold) != 0);

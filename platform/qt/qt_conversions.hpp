@@ -31,13 +31,11 @@ inline TDate FromQDate(QDate date) {
                std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
-// The palette role of one of the desktop's system colours, so that a theme switched while the
-// program runs reaches it too; none for a plain colour, which ToQColor gives.
+// The palette role of a system colour, which follows a theme switched; none for a plain colour.
 std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color);
 QColor ToQColor(TColor color);
 
-// The font with its pixel height, in the face of the same proportions where Linux lacks the one
-// named.
+// The font with its pixel height, in a face of its proportions where Linux lacks the one named.
 QFont ToQFont(const TFont& font);
 
 }  // namespace platform

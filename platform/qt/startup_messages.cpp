@@ -18,8 +18,7 @@ namespace {
 QString program;
 QtMessageHandler qt_handler = nullptr;
 
-// Qt's X connection takes the lowest free descriptor: with stderr closed, Qt's words would go
-// into it.
+// Qt's X connection takes the lowest free descriptor, where a closed stderr would be.
 void KeepTheStandardStreamsOpen() {
   for (int stream = 0; stream <= 2; ++stream) {
     if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pascua developers
 // SPDX-License-Identifier: MIT
-// The Qt widgets behind the face's controls and forms: for the platform's Qt side, and for tests
-// that drive a shown form as a user would.
+// The widgets behind the face's controls and forms, for the Qt side and for the tests.
 #pragma once
 
 #include <QWidget>
