@@ -42,7 +42,7 @@ struct ControlProperties {
 
 class TControl : public TObject {
  public:
-  // The widget behind the control: the platform's own business (platform/qt/widgets.hpp).
+  // The widget behind the control, which only the platform knows.
   struct Native;
 
   ~TControl() override;

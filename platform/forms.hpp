@@ -30,7 +30,7 @@ void LoadForm(Form& form, const FormDefinition<Form>& definition);
 
 class TForm : public TObject {
  public:
-  // The window behind the form: the platform's own business (platform/qt/widgets.hpp).
+  // The window behind the form, which only the platform knows.
   struct Native;
 
   ~TForm() override;
