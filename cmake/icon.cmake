@@ -11,9 +11,11 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(PASCUA_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(PASCUA_WINDOW_ICON_SIZES 16 22 24 32 48 64)
 set(icon_dir "${PROJECT_BINARY_DIR}/icon")
+set(icon_images "")
 set(window_icon_images "")
 foreach(size IN LISTS PASCUA_ICON_SIZES)
   set(image "${icon_dir}/${size}.png")
+  list(APPEND icon_images "${image}")
   add_custom_command(OUTPUT "${image}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${icon_dir}"
     COMMAND "${RSVG_CONVERT}" --width ${size} --height ${size} --output "${image}"
@@ -25,6 +27,6 @@ foreach(size IN LISTS PASCUA_ICON_SIZES)
   endif()
 endforeach()
 # Built in any case, for installing.
-add_custom_target(icon_images ALL DEPENDS "${icon_dir}/256.png")
+add_custom_target(icon_images ALL DEPENDS ${icon_images})
 
 qt_add_resources(pascua window_icon PREFIX /icon BASE "${icon_dir}" FILES ${window_icon_images})

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """What ctest's JUnit report says of a run: how many tests ran, failed and were skipped, then each
 skip with its reason, as the test gave it (GoogleTest's GTEST_SKIP, pytest's skip, or a script's
-"SKIPPED: " line), also a pytest test skipped inside a ctest test that passed.
+"SKIPPED: " line) or else as ctest gives it, also a pytest test skipped inside a ctest test that
+passed.
     test_report.py JUNIT_FILE
 """
 import re
@@ -27,8 +28,11 @@ def main(junit):
     for case in suite.iter("testcase"):
         name = case.get("name").split("  # ")[0]  # GoogleTest adds the parameter's value
         output = case.findtext("system-out") or ""
-        if case.find("skipped") is not None:
-            for reason in reasons(output) or ["(the test gave no reason)"]:
+        skipped = case.find("skipped")
+        if skipped is not None:
+            # ctest's own reason where the test gave none (a fixture it needs failed).
+            told = reasons(output) or [" ".join(output.split()) or skipped.get("message")]
+            for reason in told:
                 print(f"{name}: {reason}")
         elif case.get("status") == "run":
             for reason in dict.fromkeys(PYTEST_SKIP.findall(output)):
