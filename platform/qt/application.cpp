@@ -78,7 +78,6 @@ class CommandLine {
   // is read again once the object has taken out its own options (-style Fusion, ...).
   void Answer(QCoreApplication& application) {
     if (!read_ && !parser_.parse(QCoreApplication::arguments())) Refuse(parser_.errorText());
-    read_ = true;
     for (const QString& answered :
          {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version")}) {
       if (parser_.isSet(answered)) parser_.process(application);  // prints, ends the program

@@ -85,11 +85,16 @@ depends_on() {
 ensure_packages() {
   [ $# -gt 0 ] || return 0
   local wanted unmet
-  wanted=$(printf '%s\n' "$@" | awk '!seen[$0]++' | paste -sd ',' | sed 's/,/, /g')
+  wanted=$(printf '%s\n' "$@" | awk '!seen[$0]++' | comma_separated)
   ensure_dpkg_dev
   unmet=$(unmet_of -d "$wanted" debian/control) || return 1
   [ -n "$unmet" ] || return 0
-  install_unmet "$unmet" satisfy "$(one_a_line "$unmet" | paste -sd ',' | sed 's/,/, /g')"
+  install_unmet "$unmet" satisfy "$(one_a_line "$unmet" | comma_separated)"
+}
+
+# Lines, as a list of dependencies: "a, b (>= 1), c | d".
+comma_separated() {
+  paste -sd ',' | sed 's/,/, /g'
 }
 
 # unmet_of ARGUMENT...: what dpkg-checkbuilddeps ARGUMENT... finds unmet, on one line ("a b (>= 1)
@@ -122,7 +127,7 @@ install_unmet() {
   local missing
   missing=$(one_a_line "$1")
   echo "Installing what is missing ($(wc -l <<<"$missing")), with what it depends on:"
-  paste -sd ',' <<<"$missing" | sed 's/,/, /g' | fold -s -w 98 | sed 's/^/  /; s/ *$//'
+  comma_separated <<<"$missing" | fold -s -w 98 | sed 's/^/  /; s/ *$//'
   apt_get "${@:2}"
 }
 

@@ -48,17 +48,16 @@ def test_the_whole_job_over_the_accessibility_bus(desktop, desktop_name, environ
 
     def known_by_the_desktop(window):
         wait_for(lambda: active(window), "the window to be active")
-        last = {}
+        pid = window.get_process_id()
 
         def facts_once_known():
-            last.update(facts=desktop.window_facts(window.get_process_id()))
-            facts = last["facts"]
+            facts = desktop.window_facts(pid)
             known = facts.get("active", True) and known_by_its_entry(facts, entry, app_id)
             return facts if known else None
 
         # The desktop learns of the window after it shows (GNOME Shell's dash, a moment later).
         facts = wait_for(facts_once_known, lambda: f"{desktop.name} to count the window active"
-                         f" and know it as {app_id!r}; it knows {last.get('facts')!r}", 20)
+                         f" and know it as {app_id!r}; it knows {desktop.window_facts(pid)!r}", 20)
         if "title" in facts:
             assert facts["title"].strip() == window.name.strip(), \
                 f"{desktop.name} titles the window {facts['title']!r}, the program {window.name!r}"
