@@ -32,6 +32,11 @@ def entry(prefix, app_id):
     return entry["Desktop Entry"]
 
 
+def loaded(pid, plugin):
+    with open(f"/proc/{pid}/maps") as maps:
+        return plugin in maps.read()
+
+
 def known_by_its_entry(facts, entry, app_id):
     """A window names its desktop entry, or is matched to it by its X11 class, as the entry says
     (StartupWMClass); GNOME Shell's dash names the entry it matched."""
@@ -42,13 +47,15 @@ def known_by_its_entry(facts, entry, app_id):
 def test_the_whole_job_over_the_accessibility_bus(desktop, desktop_name, environment, installed,
                                                   entry, app_id, screenshots):
     """Every control found and named, a year chosen and computed, an error: the screen reader's
-    whole job, on this desktop; the window active at start and known by the installed desktop
-    entry, with its icon."""
+    whole job, on this desktop; the window active at start, in the desktop's look (its platform
+    theme loaded), and known by the installed desktop entry, with its icon."""
     assert entry["Icon"] == app_id, "the desktop entry names another icon"
 
     def known_by_the_desktop(window):
         wait_for(lambda: active(window), "the window to be active")
         pid = window.get_process_id()
+        theme = desktop.platform_theme
+        assert not theme or loaded(pid, theme), f"Qt did not load {theme} on {desktop.name}"
 
         def facts_once_known():
             facts = desktop.window_facts(pid)

@@ -63,6 +63,12 @@ def own_name(bus_name):
         raise RuntimeError(f"could not own {bus_name} on the session bus ({reply})")
 
 
+def qt6_plugin(kind, name):
+    """The file of a Qt 6 plugin, if installed."""
+    found = glob.glob(f"/usr/lib/*/qt6/plugins/{kind}/{name}")
+    return os.path.basename(found[0]) if found else None
+
+
 class Skip(Exception):
     """The desktop or look is not one this release gives; the reason says why."""
 
@@ -72,6 +78,7 @@ class Desktop:
     name = ""
     package = ""  # the Debian package of the desktop, whose version the test names
     portal = None  # the bus name of the desktop's own portal backend
+    platform_theme = None  # the file of the platform theme's plugin Qt loads there, if one
     wayland = False
 
     def __init__(self, folder, prefix, xwayland=False, dark=False):
@@ -296,6 +303,8 @@ class KWin(Desktop):
     """KWin's scripts tell what it knows of a window: loaded over D-Bus, they print to its log."""
     package = "kwin-wayland"  # Debian 13 has no kwin-common
     portal = "org.freedesktop.impl.portal.desktop.kde"
+    # Plasma's, where the release builds it for Qt 6; elsewhere Qt's own KDE theme, built in.
+    platform_theme = qt6_plugin("platformthemes", "KDEPlasmaPlatformTheme6.so")
 
     def start(self):
         # The portal as Plasma sets it up (plasma-workspace's kde-portals.conf): KDE's backend.
@@ -459,6 +468,7 @@ class GnomeShell(Desktop):
     while the seat has one."""
     package = "gnome-shell"
     portal = "org.freedesktop.impl.portal.desktop.gnome"
+    platform_theme = "libqgtk3.so"  # Qt's GTK 3 theme, which libqt6gui6 recommends
 
     def start(self):
         self.name = "GNOME Shell on Wayland" + (", the program on XWayland" if self.xwayland else "")
@@ -672,12 +682,6 @@ exec sh -c 'echo "$WAYLAND_DISPLAY $SWAYSOCK" >{told}.part && mv {told}.part {to
                 "active": ours[0].get("focused")}
 
 
-def qt6_plugin(kind, name):
-    """The file of a Qt 6 plugin, if installed."""
-    found = glob.glob(f"/usr/lib/*/qt6/plugins/{kind}/{name}")
-    return os.path.basename(found[0]) if found else None
-
-
 class Look(XTestKeys, Desktop):
     """The look Qt gives a program on one of the desktops of Debian's installer, which it chooses
     by what the session tells programs (XDG_CURRENT_DESKTOP): openbox on Xvfb, with the platform
@@ -686,7 +690,7 @@ class Look(XTestKeys, Desktop):
 
     def __init__(self, folder, prefix, desktop, theme=None, style=None, scheme=None, needs=None):
         super().__init__(folder, prefix)
-        self.desktop, self.theme, self.style, self.scheme = desktop, theme, style, scheme
+        self.desktop, self.platform_theme, self.style, self.scheme = desktop, theme, style, scheme
         self.needs = needs  # why the release has no such look, where it has not
         self.name = f"the look of {desktop}" + (f", {scheme}" if scheme else "")
         self.session = {"XDG_CURRENT_DESKTOP": desktop}
@@ -710,8 +714,8 @@ class Look(XTestKeys, Desktop):
 
     def program_environment(self):
         look = {"PASCUA_DESKTOP_LOOK": "-".join(filter(None, (self.desktop.lower(), self.scheme)))}
-        if self.theme:
-            look["PASCUA_DESKTOP_THEME"] = self.theme
+        if self.platform_theme:
+            look["PASCUA_DESKTOP_THEME"] = self.platform_theme
         if self.style:
             look["PASCUA_DESKTOP_STYLE"] = self.style
         return {"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb", **self.session, **look}
