@@ -19,7 +19,11 @@ fi
 
 source "$here/../../scripts/lib/virtual_desktop.sh"
 scratch=$(mktemp -d)
-trap 'remove_runtime_folder "$scratch/runtime"; rm -rf "$scratch"' EXIT
+session=
+end_session() {
+  [ -z "$session" ] || kill -- "-$session" 2>/dev/null || true
+}
+trap 'end_session; remove_runtime_folder "$scratch/runtime"; rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 # The icon cache a package's installation brings up to date (dh_icons' trigger).
 gtk-update-icon-cache -q -t "$scratch/usr/share/icons/hicolor"
@@ -37,5 +41,11 @@ else
            --app-id "$app_id" --screenshots "$screenshots")
   [[ "$desktop" != *-look ]] || command+=(desktops/look_test.py --window-tests "$5")
 fi
+# In a session of its own, which ends whole with the test, as a desktop session ends at logout:
+# what its D-Bus started goes with it (kwin_x11 has Plasma's stand-in for its splash screen started,
+# which waits a minute for a splash screen that never comes).
 HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime PYTHONPATH=$here/../accessibility \
-  dbus-run-session -- /usr/bin/python3 "${command[@]}" 2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2)
+  setsid dbus-run-session -- /usr/bin/python3 "${command[@]}" \
+  2> >(grep -v '^dbus-daemon\|SpiRegistry' >&2) &
+session=$!
+wait "$session"
