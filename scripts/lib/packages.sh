@@ -178,7 +178,7 @@ apt_get() {
   if ! { update_package_lists "${sudo[@]}" >"$log" 2>&1 &&
          DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$1" -y -qq -o APT::Status-Fd=1 \
            -o DPkg::Lock::Timeout=300 "${@:2}" 2>&1 | apt_progress "$1" "$log"; }; then
-    # What apt said last, which a run in a root thrown away afterwards (in-debian's) can show only now.
+    # What apt said last: a run in a root thrown away afterwards (in-debian's) can show it only now.
     echo "Could not install the packages. The end of what apt said (all of it in $log):" >&2
     tail -n 15 "$log" | sed 's/^/  /' >&2
     echo "Install them with:" >&2
