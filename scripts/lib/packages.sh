@@ -215,13 +215,16 @@ ensure_packages_for() {
   ensure_build_dependencies tests
   for group in "$@"; do
     case "$group" in
-      release | desktops)
-        packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}"
-                   "${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}" "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
+      release | desktops | asan)
+        # A developer build's window tests, with the window's faces and texts, in every style.
+        packages+=("${PASCUA_PROGRAM_PACKAGES[@]}" "${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}")
         mapfile -t -O "${#packages[@]}" packages < <(style_packages | cut -d ' ' -f 1)
         # The style test fails, rather than skips, a style installed here that Qt does not find.
         PASCUA_STYLES_INSTALLED=$(style_packages | cut -d ' ' -f 2- | tr '\n' ' ')
         export PASCUA_STYLES_INSTALLED
+        ;;&
+      release | desktops)
+        packages+=("${PASCUA_VIRTUAL_DESKTOP_PACKAGES[@]}" "${PASCUA_RELEASE_TEST_PACKAGES[@]}")
         ;;&
       desktops)
         mapfile -t -O "${#packages[@]}" packages < <(desktop_user_packages)
@@ -230,7 +233,6 @@ ensure_packages_for() {
       sources) packages+=("${PASCUA_SOURCES_TEST_PACKAGES[@]}") ;;
       fuzz) packages+=("${PASCUA_FUZZ_TEST_PACKAGES[@]}") ;;
       reproducible) packages+=("${PASCUA_REPRODUCIBLE_TEST_PACKAGES[@]}") ;;
-      asan) packages+=("${PASCUA_DEVELOPER_BUILD_PACKAGES[@]}") ;;
     esac
   done
   ensure_packages "${packages[@]}"
